@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// The text the error box shows for an error's message: a full stop is added
+// when the last byte sorts after "." (letters, digits, ":" and any non-ASCII
+// character do; ")", "!", "," and a blank do not).
+QString ErrorBoxText(std::string_view message);
+
+// The modal error box: stop icon, one OK button, every window of the
+// application disabled while it is open. Returns once the user closed it.
+void ShowErrorBox(const QString& text, const QString& title);

@@ -1,0 +1,18 @@
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    // The program takes no command line: Qt is shown only the program's name.
+    static int qtArgc = argc > 0 ? 1 : 0;
+    TApplication application(qtArgc, argv);
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        return Application->Run();
+    } catch (...) {
+        TApplication::ShowFatalError(std::current_exception());
+        return 1;
+    }
+}

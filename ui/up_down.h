@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QToolButton;
+class TEdit;
+
+// Which way a step moved the position: next when it rose, previous when it fell.
+enum class TUDBtnType { btNext, btPrev };
+
+using TUDClickEvent = std::function<void(QObject* Sender, TUDBtnType Button)>;
+using TUDChangingEvent = std::function<void(QObject* Sender, bool& AllowChange)>;
+
+// A spinner: an up and a down arrow standing at the right edge of the edit box
+// it is attached to. It holds a 16-bit position within Min..Max and writes it
+// into the edit box, digits grouped by threes with the user's locale's group
+// separator. Its arrows, and the Up and Down keys in the edit box, step it.
+class TUpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TUpDown(QWidget* parent);
+
+    // Attaches the edit box: the spinner stands against its right edge with
+    // its top and height, and the box shows the position in plain digits.
+    void SetAssociate(TEdit* edit);
+    TEdit* Associate() const { return associate_; }
+
+    std::int16_t Min() const { return min_; }
+    std::int16_t Max() const { return max_; }
+    void SetMin(std::int16_t min);
+    void SetMax(std::int16_t max);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment) { increment_ = increment; }
+
+    // Takes up the edit box's text first when it is a number in the spinner's
+    // own form within Min..Max; otherwise the position stays as it was.
+    std::int16_t Position();
+    // Keeps the value within Min..Max, then writes the position into the edit
+    // box. Runs no event.
+    void SetPosition(std::int32_t value);
+
+    // During OnChanging: the position that the step under way will produce.
+    std::int16_t PendingPosition() const { return pending_; }
+
+    // One arrow step: take up the text, OnChanging, move by Increment (no
+    // further than a bound, and a press that cannot move is no step at all),
+    // write the text, OnClick.
+    void Step(TUDBtnType direction);
+
+    TUDChangingEvent OnChanging;
+    TUDClickEvent OnClick;
+
+    // The spinner's text form of a value, in the user's locale of the moment.
+    static QString PositionText(int value);
+    // Reads the spinner's text form: an optional minus sign, then digits with
+    // the locale's group separator allowed between them (when the separator is
+    // a kind of space, any of a blank, U+00A0 and U+202F). Nothing else.
+    static std::optional<std::int64_t> ReadPositionText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void TakeUpText();
+    void WriteText();
+    void Attach();
+    std::int16_t Clamp(std::int64_t value) const;
+
+    QToolButton* up_;
+    QToolButton* down_;
+    QPointer<TEdit> associate_;
+    std::int16_t min_ = 0;
+    std::int16_t max_ = 100;
+    std::int16_t position_ = 0;
+    std::int16_t pending_ = 0;
+    int increment_ = 1;
+};
