@@ -1,6 +1,7 @@
 #include "calc/real_text.h"
 
 #include "calc/exceptions.h"
+#include "calc/extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,10 +156,8 @@ std::string RealToText(long double value, int minWidth, int decimals) {
     }
     std::string digits = "0";
     if (value != 0) {
-        int exponent = 0;
-        const long double mantissa = std::frexp(std::fabs(value), &exponent);
-        const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
-        digits = ScaledDigits(significand, exponent - 64, decimals);
+        const auto parts = detail::Decompose(value);
+        digits = ScaledDigits(parts.significand, parts.exponent, decimals);
     }
     const auto units = static_cast<std::size_t>(decimals);
     if (digits.size() <= units) {

@@ -1,6 +1,7 @@
 #include "calc/six_byte_real.h"
 
 #include "calc/exceptions.h"
+#include "calc/extended.h"
 
 #include <cmath>
 
@@ -20,12 +21,9 @@ SixByteReal SixByteReal::FromExtended(long double value) {
     if (value == 0) {
         return {};
     }
-    const bool negative = std::signbit(value);
-    int exponent = 0; // |value| = mantissa * 2^exponent, mantissa in [0.5, 1)
-    const long double mantissa = std::frexp(std::fabs(value), &exponent);
-    // All 64 bits of the significand, leading 1 in bit 63; exact, since the
-    // mantissa has at most 64 significant bits.
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
+    // All 64 bits of the significand, leading 1 in bit 63.
+    const auto [negative, significand, binaryExponent] = detail::Decompose(value);
+    int exponent = binaryExponent + 64; // |value| = significand / 2^64 * 2^exponent
 
     std::uint64_t kept = significand >> (64 - kSignificantBits);
     const bool roundUp = (significand >> (63 - kSignificantBits)) & 1;
@@ -60,9 +58,8 @@ long double SixByteReal::ToExtended() const {
                                std::uint32_t{bytes_[4]} << 16 | std::uint32_t{bytes_[5]} << 24;
     const std::uint64_t fraction = std::uint64_t{high & 0x7FFF'FFFFu} << 8 | bytes_[1];
     const std::uint64_t significand = (std::uint64_t{1} << (kSignificantBits - 1)) | fraction;
-    const long double magnitude = std::ldexp(static_cast<long double>(significand),
-                                             biased - kExponentBias - (kSignificantBits - 1));
-    return (high & 0x8000'0000u) ? -magnitude : magnitude;
+    return detail::Compose((high & 0x8000'0000u) != 0, significand << (64 - kSignificantBits),
+                           biased - kExponentBias - 63);
 }
 
 } // namespace calc
