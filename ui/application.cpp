@@ -60,7 +60,7 @@ QString TApplication::TitleFromFileName(const QString& path) {
         name.truncate(stop);
     }
     const qsizetype first = !name.isEmpty() && name.front().isHighSurrogate() ? 2 : 1;
-    return (name.left(first) + name.mid(first).toLower()).left(kMaxTitleLength);
+    return (name.left(first).toUpper() + name.mid(first).toLower()).left(kMaxTitleLength);
 }
 
 void TApplication::AdoptForm(TForm* form) {
@@ -82,7 +82,6 @@ void TApplication::ShowMainForm() {
         return;
     }
     mainForm_->show();
-    mainForm_->raise();
     mainForm_->activateWindow();
     // Without a window manager a shown window is never activated, and with one
     // the first paint comes before the activation. The first activation is

@@ -42,7 +42,8 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
 
     // The title derived from an executable's path: the file name cut at its
-    // first full stop, every character after the first in lower case.
+    // first full stop, the first character in upper case and every other one
+    // in lower case ("developpements" gives "Developpements").
     static QString TitleFromFileName(const QString& path);
 
     // The error display: cancels any mouse mode, drops EAbort, shows every

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 QString ErrorBoxText(std::string_view message) {
     QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
@@ -12,9 +13,17 @@ QString ErrorBoxText(std::string_view message) {
 }
 
 void ShowErrorBox(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, active);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    // The window that was active before is active again at once, whether or
+    // not a window manager does it too.
+    if (active != nullptr) {
+        active->activateWindow();
+        QApplication::setActiveWindow(active);
+    }
 }

@@ -9,5 +9,6 @@
 QString ErrorBoxText(std::string_view message);
 
 // The modal error box: stop icon, one OK button, every window of the
-// application disabled while it is open. Returns once the user closed it.
+// application disabled while it is open. Returns once the user closed it and
+// the window that was active before is active again.
 void ShowErrorBox(const QString& text, const QString& title);

@@ -30,6 +30,9 @@ public:
     }
 
 protected:
+    // The whole cell answers the mouse, not only the indicator and the text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     // Qt calls this on a click (mouse release over the button, or Space).
     void nextCheckState() override {
         Guarded([this] { group_->ButtonClicked(index_); });

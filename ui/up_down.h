@@ -40,6 +40,8 @@ public:
     // Takes up the edit box's text first when it is a number in the spinner's
     // own form within Min..Max; otherwise the position stays as it was.
     std::int16_t Position();
+    // The position as it stands, without taking up the text.
+    std::int16_t HeldPosition() const { return position_; }
     // Keeps the value within Min..Max, then writes the position into the edit
     // box. Runs no event.
     void SetPosition(std::int32_t value);

@@ -1,0 +1,35 @@
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+BoxWatcher::BoxWatcher() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Poll);
+    timer_.start();
+}
+
+QList<BoxWatcher::Box> BoxWatcher::Take() {
+    QList<Box> boxes;
+    boxes.swap(boxes_);
+    return boxes;
+}
+
+void BoxWatcher::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    boxes_.append({box->windowTitle(), box->text()});
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+char* toString(const BoxWatcher::Box& box) {
+    return QTest::toString(QStringLiteral("[%1] %2").arg(box.title, box.text));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/application.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+// Watches for modal message boxes and closes each one as soon as it is open,
+// keeping its title and text, so that a test never hangs on a box: it checks
+// the boxes it expected and fails on any other.
+class BoxWatcher : public QObject {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        friend bool operator==(const Box&, const Box&) = default;
+    };
+
+    BoxWatcher();
+
+    // The boxes seen since the last call, oldest first.
+    QList<Box> Take();
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    QList<Box> boxes_;
+};
+
+char* toString(const BoxWatcher::Box& box);
+
+// Runs the Qt Test object under the program's own application object.
+#define UI_TEST_MAIN(TestObject)                                                                   \
+    int main(int argc, char* argv[]) {                                                             \
+        TApplication application(argc, argv);                                                      \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
