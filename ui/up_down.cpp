@@ -43,6 +43,7 @@ void TUpDown::SetAssociate(TEdit* edit) {
         associate_->removeEventFilter(this);
     }
     associate_ = edit;
+    associateObject_ = edit;
     if (edit != nullptr) {
         edit->installEventFilter(this);
         edit->SetText(QString::number(position_));
@@ -171,7 +172,7 @@ std::optional<std::int64_t> TUpDown::ReadPositionText(const QString& text) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == associate_) {
+    if (watched == associateObject_) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);

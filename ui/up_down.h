@@ -77,6 +77,9 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QPointer<TEdit> associate_;
+    // The same object, for comparing with the objects whose events are
+    // filtered: a box being destroyed is no longer a TEdit.
+    QPointer<QObject> associateObject_;
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     std::int16_t position_ = 0;
