@@ -60,7 +60,7 @@ QString TApplication::TitleFromFileName(const QString& path) {
         name.truncate(stop);
     }
     const qsizetype first = !name.isEmpty() && name.front().isHighSurrogate() ? 2 : 1;
-    return (name.left(first).toUpper() + name.mid(first).toLower()).left(kMaxTitleLength);
+    return (name.left(first) + name.mid(first).toLower()).left(kMaxTitleLength);
 }
 
 void TApplication::AdoptForm(TForm* form) {

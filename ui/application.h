@@ -42,8 +42,8 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
 
     // The title derived from an executable's path: the file name cut at its
-    // first full stop, the first character in upper case and every other one
-    // in lower case ("developpements" gives "Developpements").
+    // first full stop, the first character as it stands and every other one
+    // in lower case ("CALC.EXE" gives "Calc", "developpements" stays as it is).
     static QString TitleFromFileName(const QString& path);
 
     // The error display: cancels any mouse mode, drops EAbort, shows every

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <algorithm>
 #include <utility>
@@ -113,6 +114,7 @@ const GroupRow kGroups[] = {
 };
 
 constexpr const char* kCaption = "Développements cyclistes";
+constexpr const char* kIcon = ":/icons/developpements.png";
 constexpr QRect kOuterBounds(65, 121, 661, 409);
 
 // "MS Sans Serif" stands for the system's plain sans-serif face; the pixel
@@ -188,6 +190,7 @@ void Configure(TForm1& form, TRadioGroup* group, const ControlRow& row) {
 void LoadMainLayout(TForm1& form) {
     form.setObjectName(QStringLiteral("Form1"));
     form.setWindowTitle(QString::fromUtf8(kCaption));
+    form.setWindowIcon(QIcon(QString::fromUtf8(kIcon)));
     form.setFont(MakeFont(FontKind::Window));
     form.SetDesignedBounds(kOuterBounds);
     form.OnActivate = Bind(form, &TForm1::FormActivate);

@@ -100,12 +100,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("the program") << "/usr/bin/developpements"
-                                     << "Developpements";
+                                     << "developpements";
+        QTest::newRow("the first character stays as it is") << "/usr/bin/Developpements"
+                                                            << "Developpements";
         QTest::newRow("upper case with extension") << "/tmp/CALC.EXE"
                                                    << "Calc";
         QTest::newRow("cut at the first full stop") << "MY.TOOL.EXE"
                                                     << "My";
-        QTest::newRow("non-ASCII") << "/opt/élan.bin"
+        QTest::newRow("non-ASCII") << "/opt/ÉLAN.bin"
                                    << "Élan";
     }
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTest>
@@ -393,14 +394,14 @@ private Q_SLOTS:
         Tab();
         QCOMPARE(
             boxes_->Take(),
-            (QList<BoxWatcher::Box>{{"Developpements", "Conversion de type variant incorrecte."}}));
+            (QList<BoxWatcher::Box>{{"developpements", "Conversion de type variant incorrecte."}}));
         QCOMPARE(Take(), before);
         QVERIFY(Focused() != nullptr && Focused() != edit);
     }
 
     void after_the_box_the_window_runs_on_and_only_entering_again_shows_it_again() {
         const QList<BoxWatcher::Box> one{
-            {"Developpements", "Conversion de type variant incorrecte."}};
+            {"developpements", "Conversion de type variant incorrecte."}};
         Tab();
         Type("abc");
         Tab();
@@ -441,6 +442,12 @@ private Q_SLOTS:
         QCOMPARE(Form1->frameGeometry(), QRect(65, 121, 661, 409));
         QCOMPARE(Form1->windowTitle(), QString("Développements cyclistes"));
         QCOMPARE(Form1->objectName(), QString("Form1"));
+    }
+
+    void the_window_carries_the_programs_icon() {
+        const QImage icon = Form1->windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.pixelColor(16, 16).alpha() > 0); // drawn, not an empty stand-in
     }
 
     void windowed_controls_stand_where_the_layout_puts_them_data() {
