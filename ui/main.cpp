@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
     // The program takes no command line: Qt is shown only the program's name.
     static int qtArgc = argc > 0 ? 1 : 0;
     TApplication application(qtArgc, argv);
+    // Lets desktops match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.developpements.Developpements"));
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
