@@ -1,10 +1,15 @@
 #include "ui/application.h"
 
 #include "ui/abort.h"
+#include "ui/accessible_form.h"
+#include "ui/accessible_label.h"
+#include "ui/accessible_preset_button.h"
+#include "ui/accessible_up_down.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
@@ -44,6 +49,11 @@ std::string ClassName(const std::type_info& type) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    // Before any control exists: Qt keeps the first interface made for an object.
+    QAccessible::installFactory(&AccessibleForm::Factory);
+    QAccessible::installFactory(&AccessibleLabel::Factory);
+    QAccessible::installFactory(&AccessiblePresetButton::Factory);
+    QAccessible::installFactory(&AccessibleUpDown::Factory);
     title_ = TitleFromFileName(applicationFilePath());
 }
 

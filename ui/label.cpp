@@ -1,5 +1,6 @@
 #include "ui/label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -13,8 +14,17 @@ void TLabel::SetCaption(const QString& caption) {
     if (caption == text()) {
         return;
     }
+    const QString previous = text();
     setText(caption);
     AdjustBounds();
+    // Qt reports a new caption only for a label without a name of its own; a
+    // named label holds its caption as its value.
+    if (!accessibleName().isEmpty()) {
+        QAccessibleValueChangeEvent value(this, caption);
+        QAccessible::updateAccessibility(&value);
+    }
+    QAccessibleTextUpdateEvent textUpdate(this, 0, previous, caption);
+    QAccessible::updateAccessibility(&textUpdate);
 }
 
 void TLabel::changeEvent(QEvent* event) {

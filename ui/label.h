@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A caption drawn on its window's surface, never focused. It sizes itself to
-// its caption on one line in its font; its left and top edges stay.
+// its caption on one line in its font; its left and top edges stay. A label
+// given an accessible name (a result) offers its caption as its value.
 class TLabel : public QLabel {
     Q_OBJECT
 

@@ -20,7 +20,12 @@ constexpr int kCaptionMargins = 5;
 
 // One preset. Its group decides what a click or an arrow key does; Qt's own
 // exclusive-group handling is left out, as it neither wraps nor selects.
+// A class of its own for Qt's meta-object system too: assistive tools are
+// told it is a radio button (AccessiblePresetButton), which Qt's interface
+// says only of auto-exclusive ones.
 class PresetButton : public QRadioButton, public TWinControl {
+    Q_OBJECT
+
 public:
     PresetButton(TRadioGroup* group, int index)
         : QRadioButton(group), group_(group), index_(index) {
@@ -162,3 +167,5 @@ void TRadioGroup::changeEvent(QEvent* event) {
         ArrangeButtons();
     }
 }
+
+#include "radio_group.moc"

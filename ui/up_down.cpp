@@ -3,6 +3,7 @@
 #include "ui/application.h"
 #include "ui/edit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
@@ -12,9 +13,11 @@
 
 namespace {
 
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name,
+                       const QString& accessibleName) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
@@ -28,8 +31,10 @@ bool IsSpaceLike(QChar c) {
 } // namespace
 
 TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent), up_(MakeArrow(this, Qt::UpArrow, QStringLiteral("UpButton"))),
-      down_(MakeArrow(this, Qt::DownArrow, QStringLiteral("DownButton"))) {
+    : QWidget(parent),
+      up_(MakeArrow(this, Qt::UpArrow, QStringLiteral("UpButton"), QStringLiteral("Augmenter"))),
+      down_(MakeArrow(this, Qt::DownArrow, QStringLiteral("DownButton"),
+                      QStringLiteral("Diminuer"))) {
     setFocusPolicy(Qt::NoFocus);
     // A held arrow repeats: Qt emits pressed again at every repetition.
     connect(up_, &QToolButton::pressed, this,
@@ -71,8 +76,10 @@ std::int16_t TUpDown::Position() {
 }
 
 void TUpDown::SetPosition(std::int32_t value) {
+    const std::int16_t before = position_;
     position_ = Clamp(value);
     WriteText();
+    Announce(before);
 }
 
 void TUpDown::Step(TUDBtnType direction) {
@@ -95,8 +102,24 @@ void TUpDown::Step(TUDBtnType direction) {
         return;
     }
     WriteText();
+    Announce(before);
     if (OnClick) {
         OnClick(this, position_ > before ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    }
+}
+
+void TUpDown::StepToward(std::int32_t value) {
+    const std::int16_t target = Clamp(value);
+    TakeUpText();
+    const bool up = target > position_;
+    const auto shortOfTarget = [&] { return up ? position_ < target : position_ > target; };
+    // Each step moves or ends the walk, so the range bounds the number of steps.
+    for (int steps = max_ - min_; steps > 0 && shortOfTarget(); --steps) {
+        const std::int16_t before = position_;
+        Step(up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+        if (position_ == before) {
+            break;
+        }
     }
 }
 
@@ -106,13 +129,23 @@ void TUpDown::TakeUpText() {
     }
     if (const auto value = ReadPositionText(associate_->Text());
         value && *value >= min_ && *value <= max_) {
+        const std::int16_t before = position_;
         position_ = static_cast<std::int16_t>(*value);
+        Announce(before);
     }
 }
 
 void TUpDown::WriteText() {
     if (associate_ != nullptr) {
         associate_->SetText(PositionText(position_));
+    }
+}
+
+// Assistive tools hear of every change of the position, however it came.
+void TUpDown::Announce(std::int16_t before) {
+    if (position_ != before) {
+        QAccessibleValueChangeEvent changed(this, int{position_});
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -16,9 +16,9 @@ using TUDClickEvent = std::function<void(QObject* Sender, TUDBtnType Button)>;
 using TUDChangingEvent = std::function<void(QObject* Sender, bool& AllowChange)>;
 
 // A spinner: an up and a down arrow standing at the right edge of the edit box
-// it is attached to. It holds a 16-bit position within Min..Max and writes it
-// into the edit box, digits grouped by threes with the user's locale's group
-// separator. Its arrows, and the Up and Down keys in the edit box, step it.
+// it is attached to, named "Augmenter" and "Diminuer" for assistive tools. It holds a 16-bit
+// position within Min..Max and writes it into the edit box, digits grouped by threes with the
+// user's locale's group separator. Its arrows, and the Up and Down keys in the edit box, step it.
 class TUpDown : public QWidget {
     Q_OBJECT
 
@@ -53,6 +53,10 @@ public:
     // further than a bound, and a press that cannot move is no step at all),
     // write the text, OnClick.
     void Step(TUDBtnType direction);
+    // Steps toward the value, one full step at a time as if an arrow were
+    // pressed that often, until the position reaches or passes it or a step
+    // does not move.
+    void StepToward(std::int32_t value);
 
     TUDChangingEvent OnChanging;
     TUDClickEvent OnClick;
@@ -71,6 +75,7 @@ protected:
 private:
     void TakeUpText();
     void WriteText();
+    void Announce(std::int16_t before);
     void Attach();
     std::int16_t Clamp(std::int64_t value) const;
 

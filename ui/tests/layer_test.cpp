@@ -21,10 +21,6 @@
 
 namespace {
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 // Throws the error it is given from the processing of any user event.
 class Thrower : public QObject {
 public:

@@ -38,10 +38,6 @@ QString RandomText(QRandomGenerator& random) {
     return text;
 }
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 // Qt Test types only ASCII by key code; other characters go as key text.
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {

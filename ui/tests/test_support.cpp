@@ -33,3 +33,26 @@ void BoxWatcher::Poll() {
 char* toString(const BoxWatcher::Box& box) {
     return QTest::toString(QStringLiteral("[%1] %2").arg(box.title, box.text));
 }
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+void Tab(int times) {
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+}
+
+void BackTab() {
+    QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+}
+
+void Type(const QString& text) {
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(Focused(), Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(Focused(), text);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 // Watches for modal message boxes and closes each one as soon as it is open,
 // keeping its title and text, so that a test never hangs on a box: it checks
@@ -32,6 +33,13 @@ private:
 };
 
 char* toString(const BoxWatcher::Box& box);
+
+// The keyboard, as a user at the focused control uses it.
+QWidget* Focused();
+void Tab(int times = 1);
+void BackTab();
+// Replaces the whole text of the focused box, as a user selecting it all and typing.
+void Type(const QString& text);
 
 // Runs the Qt Test object under the program's own application object.
 #define UI_TEST_MAIN(TestObject)                                                                   \

@@ -23,30 +23,6 @@ QString Fr(QString text) {
     return text.replace(u' ', kGroup);
 }
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
-void Tab(int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        QTest::keyClick(Focused(), Qt::Key_Tab);
-    }
-}
-
-void BackTab() {
-    QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
-}
-
-// Replaces the whole text of the focused box, as a user selecting it all and typing.
-void Type(const QString& text) {
-    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(Focused(), Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(Focused(), text);
-    }
-}
-
 // Tabs round until the box has the focus, entering it by keyboard.
 void TabTo(QWidget* box) {
     for (int i = 0; i < 20 && Focused() != box; ++i) {

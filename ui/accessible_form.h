@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TForm;
+
+// What assistive tools are told of a form: a window named by its caption.
+// Qt's interface for a scroll area would present it as a mere client area.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(TForm* form);
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TLabel;
+
+// What assistive tools are told of a label. Qt's own interface for labels
+// hides a label's text behind its accessible name; a result label is named
+// after what it holds ("Vitesse"), so its caption is given as its value and,
+// for every label, as its text.
+class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleLabel(TLabel* label);
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // The caption, read only: a label's text can be neither selected nor edited.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    const TLabel* label() const;
+};

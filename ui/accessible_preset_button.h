@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QAbstractButton;
+
+// What assistive tools are told of a preset button: a radio button named by
+// its item, checked when it is the group's selection; pressing it is a click.
+class AccessiblePresetButton : public QAccessibleWidget {
+public:
+    explicit AccessiblePresetButton(QAbstractButton* button);
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    QAbstractButton* button() const;
+};

@@ -1,0 +1,53 @@
+#include "ui/accessible_up_down.h"
+
+#include "ui/application.h"
+#include "ui/edit.h"
+#include "ui/up_down.h"
+
+AccessibleUpDown::AccessibleUpDown(TUpDown* spinner)
+    : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
+
+QAccessibleInterface* AccessibleUpDown::Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TUpDown")) {
+        if (auto* spinner = qobject_cast<TUpDown*>(object)) {
+            return new AccessibleUpDown(spinner);
+        }
+    }
+    return nullptr;
+}
+
+TUpDown* AccessibleUpDown::spinner() const {
+    return static_cast<TUpDown*>(widget());
+}
+
+void* AccessibleUpDown::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::ValueInterface) {
+        return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+// The position as it stands: asking must not take up half-typed text.
+QVariant AccessibleUpDown::currentValue() const {
+    return int{spinner()->HeldPosition()};
+}
+
+void AccessibleUpDown::setCurrentValue(const QVariant& value) {
+    bool ok = false;
+    const int target = value.toInt(&ok);
+    if (ok) {
+        Guarded([this, target] { spinner()->StepToward(target); });
+    }
+}
+
+QVariant AccessibleUpDown::maximumValue() const {
+    return int{spinner()->Max()};
+}
+
+QVariant AccessibleUpDown::minimumValue() const {
+    return int{spinner()->Min()};
+}
+
+QVariant AccessibleUpDown::minimumStepSize() const {
+    return spinner()->Increment();
+}
