@@ -1,0 +1,14 @@
+// The program's own start-up, as main.cpp runs it, ending after the window's
+// first paint.
+#include "bench/startup/first_paint.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    static int qtArgc = argc > 0 ? 1 : 0;
+    TApplication application(qtArgc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    const QuitAfterFirstPaint quit(Form1);
+    return Application->Run();
+}
