@@ -17,12 +17,9 @@ void TLabel::SetCaption(const QString& caption) {
     const QString previous = text();
     setText(caption);
     AdjustBounds();
-    // Qt reports a new caption only for a label without a name of its own; a
-    // named label holds its caption as its value.
-    if (!accessibleName().isEmpty()) {
-        QAccessibleValueChangeEvent value(this, caption);
-        QAccessible::updateAccessibility(&value);
-    }
+    // Qt reports a new caption only for a label without a name of its own, and
+    // as its name. Assistive tools read a label's caption as its text (a value
+    // change would be one of a number, which a caption is not).
     QAccessibleTextUpdateEvent textUpdate(this, 0, previous, caption);
     QAccessible::updateAccessibility(&textUpdate);
 }
