@@ -5,9 +5,10 @@
 class TLabel;
 
 // What assistive tools are told of a label. Qt's own interface for labels
-// hides a label's text behind its accessible name; a result label is named
-// after what it holds ("Vitesse"), so its caption is given as its value and,
-// for every label, as its text.
+// hides a label's caption behind its accessible name, and a result label is
+// named after what it holds ("Vitesse"): its caption is given as its value.
+// Every label gives its caption as its text, which screen readers on the
+// desktop's accessibility bus read.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(TLabel* label);
