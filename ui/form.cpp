@@ -22,7 +22,7 @@ TForm::~TForm() {
     // The controls go first, while the form still answers their focus events
     // (by ignoring them): no handler runs on the way out.
     tracking_ = false;
-    delete takeWidget();
+    delete widget();
     if (Application != nullptr) {
         Application->FormDestroyed(this);
     }

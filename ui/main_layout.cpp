@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QRect>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 #include <variant>
@@ -119,10 +120,17 @@ constexpr const char* kCaption = "Développements cyclistes";
 constexpr const char* kIcon = ":/icons/developpements.png";
 constexpr QRect kOuterBounds(65, 121, 661, 409);
 
-// "MS Sans Serif" stands for the system's plain sans-serif face; the pixel
-// heights and styles are what matter.
+// "MS Sans Serif" stands for a plain sans-serif face; the pixel heights and
+// styles are what matter. Naming the faces that stand in for it spares the
+// font matcher a fallback search for every font the window makes.
+constexpr const char* kWindowFace = "MS Sans Serif";
+const QStringList kStandInFaces{"DejaVu Sans", "Liberation Sans", "Noto Sans"};
+
 QFont MakeFont(FontKind kind) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    if (QFont::substitutes(QString::fromUtf8(kWindowFace)).isEmpty()) {
+        QFont::insertSubstitutions(QString::fromUtf8(kWindowFace), kStandInFaces);
+    }
+    QFont font(QString::fromUtf8(kWindowFace));
     font.setStyleHint(QFont::SansSerif);
     switch (kind) {
     case FontKind::Window:

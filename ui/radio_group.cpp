@@ -7,8 +7,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace {
 constexpr int kMaxColumns = 16;
@@ -153,6 +156,24 @@ void TRadioGroup::ArrangeButtons() {
     for (int i = 0; i < count; ++i) {
         buttons_[i]->setGeometry(kLeftMargin + (i / rows) * columnWidth,
                                  top + (i % rows) * rowHeight, columnWidth, rowHeight);
+    }
+}
+
+// The caption stands on the frame's top line, as a classic group box has it,
+// so the first row of buttons, placed just below the caption, stays clear of
+// the line. Qt's own styles put the caption above the frame instead.
+void TRadioGroup::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // Drawn here rather than by the style, which would reserve a caption row
+    // above the line: an etched line, as group frames are usually drawn.
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    if (!title().isEmpty()) {
+        const QRect caption(kLeftMargin, 0, metrics.horizontalAdvance(title()) + 4,
+                            metrics.height());
+        painter.fillRect(caption, palette().window());
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
     }
 }
 

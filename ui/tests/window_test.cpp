@@ -497,6 +497,30 @@ private Q_SLOTS:
         }
     }
 
+    // The frame's top line runs through the caption, above the first row of
+    // buttons, never through a row.
+    void a_group_frame_runs_clear_of_its_buttons() {
+        for (const char* name : {"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4"}) {
+            auto* group = Form1->findChild<TRadioGroup*>(name);
+            // The group alone: its buttons hidden, only the frame and the caption are drawn.
+            QImage image(group->size(), QImage::Format_RGB32);
+            group->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            const QColor background = image.pixelColor(image.width() / 2, image.height() / 2);
+            const int firstTop = group->Button(0)->y();
+            for (int y = 0; y < image.height(); ++y) {
+                int marked = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    marked += image.pixelColor(x, y) != background ? 1 : 0;
+                }
+                const bool line = marked > image.width() * 3 / 4;
+                if (line && y >= firstTop) {
+                    QVERIFY2(y >= group->height() - 2,
+                             qPrintable(QString("%1: a line at %2").arg(name).arg(y)));
+                }
+            }
+        }
+    }
+
     void a_small_window_scrolls_and_moves_no_control() {
         Form1->resize(300, 200);
         QTRY_VERIFY(Form1->horizontalScrollBar()->isVisible());
