@@ -63,9 +63,13 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
-bool IsBlank(char32_t c) { return IsSpace(c) || c == U'\t'; }
+bool IsBlank(char32_t c) {
+    return IsSpace(c) || c == U'\t';
+}
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 // Reads the text left to right; every method that finds no match leaves the
 // position where it was.
@@ -168,6 +172,8 @@ std::int32_t TextToInteger(std::string_view text, const NumberFormat& format) {
                     : static_cast<std::int32_t>(magnitude);
 }
 
-std::string IntegerToText(std::int32_t value) { return std::to_string(value); }
+std::string IntegerToText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace calc

@@ -5,6 +5,7 @@
 namespace calc {
 namespace {
 
+// clang-format off
 constexpr std::array<PresetRow, 20> kCogRows{{
     {"10", 10}, {"11", 11}, {"12", 12}, {"13", 13}, {"14", 14}, {"15", 15}, {"16", 16},
     {"17", 17}, {"18", 18}, {"19", 19}, {"20", 20}, {"21", 21}, {"22", 22}, {"23", 23},
@@ -26,6 +27,7 @@ constexpr std::array<PresetRow, 4> kWheelRows{{
 constexpr std::array<PresetRow, 8> kCadenceRows{{
     {"30", 30}, {"40", 40}, {"50", 50}, {"60", 60}, {"70", 70}, {"80", 80}, {"90", 90}, {"100", 100},
 }};
+// clang-format on
 
 } // namespace
 

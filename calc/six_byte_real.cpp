@@ -42,11 +42,10 @@ SixByteReal SixByteReal::FromExtended(long double value) {
     }
     const std::uint64_t fraction = kept & kFractionMask;
     const auto high = static_cast<std::uint32_t>(fraction >> 8) | (negative ? 0x8000'0000u : 0u);
-    return SixByteReal(Bytes{static_cast<std::uint8_t>(biased),
-                             static_cast<std::uint8_t>(fraction & 0xFF),
-                             static_cast<std::uint8_t>(high), static_cast<std::uint8_t>(high >> 8),
-                             static_cast<std::uint8_t>(high >> 16),
-                             static_cast<std::uint8_t>(high >> 24)});
+    return SixByteReal(
+        Bytes{static_cast<std::uint8_t>(biased), static_cast<std::uint8_t>(fraction & 0xFF),
+              static_cast<std::uint8_t>(high), static_cast<std::uint8_t>(high >> 8),
+              static_cast<std::uint8_t>(high >> 16), static_cast<std::uint8_t>(high >> 24)});
 }
 
 long double SixByteReal::ToExtended() const {
