@@ -125,11 +125,7 @@ private Q_SLOTS:
         boxes_ = new BoxWatcher;
     }
 
-    void init() {
-        Application->CreateForm(Form1);
-        Application->ShowMainForm();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void init() { QVERIFY(OpenMainWindow()); }
 
     void cleanup() {
         delete Form1;

@@ -32,19 +32,9 @@ private Q_SLOTS:
         boxes_ = new BoxWatcher;
     }
 
-    void init() {
-        Application->CreateForm(Form1);
-        Application->ShowMainForm();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void init() { QVERIFY(OpenMainWindow()); }
 
-    void cleanup() {
-        const auto unexpected = boxes_->Take();
-        delete Form1;
-        QVERIFY2(unexpected.isEmpty(),
-                 unexpected.isEmpty() ? ""
-                                      : qPrintable("unexpected box: " + unexpected.front().text));
-    }
+    void cleanup() { CloseMainWindow(*boxes_); }
 
     void cleanupTestCase() { delete boxes_; }
 

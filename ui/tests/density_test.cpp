@@ -36,12 +36,6 @@ qreal Density() {
     return EnvironmentNumber("DENSITY_TEST_EXPECTED", ScaleFactor());
 }
 
-bool OpenWindow() {
-    Application->CreateForm(Form1);
-    Application->ShowMainForm();
-    return QTest::qWaitForWindowExposed(Form1);
-}
-
 QString RectText(const QRect& rect) {
     return QStringLiteral("%1 %2 %3 %4")
         .arg(rect.x())
@@ -130,15 +124,9 @@ class DensityTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { boxes_ = new BoxWatcher; }
 
-    void init() { QVERIFY(OpenWindow()); }
+    void init() { QVERIFY(OpenMainWindow()); }
 
-    void cleanup() {
-        const auto unexpected = boxes_->Take();
-        delete Form1;
-        QVERIFY2(unexpected.isEmpty(),
-                 unexpected.isEmpty() ? ""
-                                      : qPrintable("unexpected box: " + unexpected.front().text));
-    }
+    void cleanup() { CloseMainWindow(*boxes_); }
 
     void cleanupTestCase() { delete boxes_; }
 
@@ -293,7 +281,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     if (qEnvironmentVariableIsSet(kDumpVariable)) {
-        if (!OpenWindow()) {
+        if (!OpenMainWindow()) {
             return 1;
         }
         std::fputs(qPrintable(Layout().join('\n') + '\n'), stdout);

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "ui/main_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +34,19 @@ void BoxWatcher::Poll() {
 
 char* toString(const BoxWatcher::Box& box) {
     return QTest::toString(QStringLiteral("[%1] %2").arg(box.title, box.text));
+}
+
+bool OpenMainWindow() {
+    Application->CreateForm(Form1);
+    Application->ShowMainForm();
+    return QTest::qWaitForWindowExposed(Form1);
+}
+
+void CloseMainWindow(BoxWatcher& boxes) {
+    const auto unexpected = boxes.Take();
+    delete Form1;
+    QVERIFY2(unexpected.isEmpty(),
+             unexpected.isEmpty() ? "" : qPrintable("unexpected box: " + unexpected.front().text));
 }
 
 QWidget* Focused() {

@@ -34,6 +34,11 @@ private:
 
 char* toString(const BoxWatcher::Box& box);
 
+// Creates and shows the main window as the program does; true once it is on screen.
+bool OpenMainWindow();
+// Destroys the main window, failing the test if a box that no one took opened.
+void CloseMainWindow(BoxWatcher& boxes);
+
 // The keyboard, as a user at the focused control uses it.
 QWidget* Focused();
 void Tab(int times = 1);

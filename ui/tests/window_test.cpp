@@ -113,13 +113,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup() {
-        const auto unexpected = boxes_->Take();
-        delete Form1;
-        QVERIFY2(unexpected.isEmpty(),
-                 unexpected.isEmpty() ? ""
-                                      : qPrintable("unexpected box: " + unexpected.front().text));
-    }
+    void cleanup() { CloseMainWindow(*boxes_); }
 
     void cleanupTestCase() { delete boxes_; }
 
