@@ -23,17 +23,6 @@
 
 namespace {
 
-struct Range {
-    TUpDown* TForm1::*spinner;
-    int min, max;
-};
-
-// The window's ranges, written here rather than read from the spinners.
-const Range kRanges[] = {
-    {&TForm1::UpDown1, 5, 50},     {&TForm1::UpDown2, 5, 70},   {&TForm1::UpDown3, 100, 1000},
-    {&TForm1::UpDown4, 314, 3142}, {&TForm1::UpDown5, 10, 200},
-};
-
 const QString kConversionError = QStringLiteral("Conversion de type variant incorrecte.");
 
 BoxWatcher* boxes = nullptr;
@@ -91,9 +80,9 @@ void CheckWindow(Result& development, Result& speed) {
 
     std::array<std::int16_t, 5> held{};
     for (std::size_t i = 0; i < held.size(); ++i) {
-        const TUpDown* spinner = Form1->*kRanges[i].spinner;
+        const TUpDown* spinner = Form1->*kSpinnerRanges[i].spinner;
         held[i] = spinner->HeldPosition();
-        if (held[i] < kRanges[i].min || held[i] > kRanges[i].max) {
+        if (held[i] < kSpinnerRanges[i].min || held[i] > kSpinnerRanges[i].max) {
             Fail(QStringLiteral("%1 holds %2").arg(spinner->objectName()).arg(held[i]));
         }
     }

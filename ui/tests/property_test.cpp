@@ -13,16 +13,6 @@
 
 namespace {
 
-struct Range {
-    TUpDown* TForm1::*spinner;
-    int min, max;
-};
-
-const Range kRanges[] = {
-    {&TForm1::UpDown1, 5, 50},     {&TForm1::UpDown2, 5, 70},   {&TForm1::UpDown3, 100, 1000},
-    {&TForm1::UpDown4, 314, 3142}, {&TForm1::UpDown5, 10, 200},
-};
-
 // Short texts mixing digits, signs, separators and letters, or a number near a range.
 QString RandomText(QRandomGenerator& random) {
     static const QString alphabet = QStringLiteral("0123456789012345-+ a,.\u202F\u00A0é");
@@ -135,7 +125,7 @@ private Q_SLOTS:
                 QVERIFY2(Focused() != nullptr, qPrintable("no focus after" + log));
 
                 QList<std::int16_t> held;
-                for (const Range& range : kRanges) {
+                for (const SpinnerRange& range : kSpinnerRanges) {
                     const TUpDown* spinner = Form1->*range.spinner;
                     held << spinner->HeldPosition();
                     QVERIFY2(held.back() >= range.min && held.back() <= range.max,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/main_window.h"
 
 #include <QList>
 #include <QObject>
@@ -33,6 +34,16 @@ private:
 };
 
 char* toString(const BoxWatcher::Box& box);
+
+// Each spinner's range, written here rather than read from the spinners.
+struct SpinnerRange {
+    TUpDown* TForm1::*spinner;
+    int min, max;
+};
+inline constexpr SpinnerRange kSpinnerRanges[] = {
+    {&TForm1::UpDown1, 5, 50},     {&TForm1::UpDown2, 5, 70},   {&TForm1::UpDown3, 100, 1000},
+    {&TForm1::UpDown4, 314, 3142}, {&TForm1::UpDown5, 10, 200},
+};
 
 // Creates and shows the main window as the program does; true once it is on screen.
 bool OpenMainWindow();
