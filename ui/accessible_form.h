@@ -9,7 +9,4 @@ class TForm;
 class AccessibleForm : public QAccessibleWidget {
 public:
     explicit AccessibleForm(TForm* form);
-
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
 };

@@ -8,15 +8,6 @@
 AccessibleLabel::AccessibleLabel(TLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-QAccessibleInterface* AccessibleLabel::Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TLabel")) {
-        if (auto* label = qobject_cast<TLabel*>(object)) {
-            return new AccessibleLabel(label);
-        }
-    }
-    return nullptr;
-}
-
 const TLabel* AccessibleLabel::label() const {
     return static_cast<const TLabel*>(widget());
 }

@@ -13,9 +13,6 @@ class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterfac
 public:
     explicit AccessibleLabel(TLabel* label);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
-
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 

@@ -5,15 +5,6 @@
 AccessiblePresetButton::AccessiblePresetButton(QAbstractButton* button)
     : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
-QAccessibleInterface* AccessiblePresetButton::Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("PresetButton")) {
-        if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-            return new AccessiblePresetButton(button);
-        }
-    }
-    return nullptr;
-}
-
 QAbstractButton* AccessiblePresetButton::button() const {
     return static_cast<QAbstractButton*>(widget());
 }

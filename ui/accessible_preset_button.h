@@ -10,9 +10,6 @@ class AccessiblePresetButton : public QAccessibleWidget {
 public:
     explicit AccessiblePresetButton(QAbstractButton* button);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;

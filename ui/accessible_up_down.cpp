@@ -7,15 +7,6 @@
 AccessibleUpDown::AccessibleUpDown(TUpDown* spinner)
     : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
 
-QAccessibleInterface* AccessibleUpDown::Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TUpDown")) {
-        if (auto* spinner = qobject_cast<TUpDown*>(object)) {
-            return new AccessibleUpDown(spinner);
-        }
-    }
-    return nullptr;
-}
-
 TUpDown* AccessibleUpDown::spinner() const {
     return static_cast<TUpDown*>(widget());
 }

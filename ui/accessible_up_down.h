@@ -12,9 +12,6 @@ class AccessibleUpDown : public QAccessibleWidget, public QAccessibleValueInterf
 public:
     explicit AccessibleUpDown(TUpDown* spinner);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
-
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     QVariant currentValue() const override;

@@ -1,10 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/abort.h"
-#include "ui/accessible_form.h"
-#include "ui/accessible_label.h"
-#include "ui/accessible_preset_button.h"
-#include "ui/accessible_up_down.h"
+#include "ui/accessible_factory.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
 
@@ -50,10 +47,7 @@ std::string ClassName(const std::type_info& type) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     // Before any control exists: Qt keeps the first interface made for an object.
-    QAccessible::installFactory(&AccessibleForm::Factory);
-    QAccessible::installFactory(&AccessibleLabel::Factory);
-    QAccessible::installFactory(&AccessiblePresetButton::Factory);
-    QAccessible::installFactory(&AccessibleUpDown::Factory);
+    QAccessible::installFactory(&AccessibleFactory);
     title_ = TitleFromFileName(applicationFilePath());
 }
 
