@@ -11,9 +11,10 @@
 // The first input byte picks the French or the English locale.
 
 #include "calc/development.h"
-#include "test_support.h"
-#include "ui/main_window.h"
-#include "window_actions.h"
+#include "controls/accessibility/accessible_factory.h"
+#include "testing/test_support.h"
+#include "testing/window_actions.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -111,6 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             std::abort();
         }
     });
+    InstallAccessibleFactory();
     new TApplication(qtArgc, qtArgv); // for the whole run
     boxes = new BoxWatcher;
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,

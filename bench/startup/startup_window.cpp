@@ -1,11 +1,13 @@
 // The program's own start-up, as main.cpp runs it, ending after the window's
 // first paint.
 #include "bench/startup/first_paint.h"
-#include "ui/application.h"
-#include "ui/main_window.h"
+#include "controls/accessibility/accessible_factory.h"
+#include "controls/application.h"
+#include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
     static int qtArgc = argc > 0 ? 1 : 0;
+    InstallAccessibleFactory();
     TApplication application(qtArgc, argv);
     Application->Initialize();
     Application->CreateForm(Form1);

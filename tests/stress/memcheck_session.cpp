@@ -6,9 +6,10 @@
 
 #include "calc/development.h"
 #include "calc/presets.h"
-#include "test_support.h"
-#include "ui/main_window.h"
-#include "window_actions.h"
+#include "controls/accessibility/accessible_factory.h"
+#include "testing/test_support.h"
+#include "testing/window_actions.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -124,6 +125,7 @@ void Session(BoxWatcher& boxes) {
 
 int main(int argc, char* argv[]) {
     static int qtArgc = argc > 0 ? 1 : 0;
+    InstallAccessibleFactory();
     TApplication application(qtArgc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     BoxWatcher boxes;

@@ -3,9 +3,9 @@
 // thousand random user actions. French locale throughout.
 #include "calc/development.h"
 #include "calc/wheel.h"
-#include "test_support.h"
-#include "ui/main_window.h"
-#include "window_actions.h"
+#include "testing/test_support.h"
+#include "testing/window_actions.h"
+#include "window/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,22 @@
+#include "controls/accessibility/accessible_factory.h"
+#include "controls/application.h"
+#include "window/main_window.h"
+
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    // The program takes no command line: Qt is shown only the program's name.
+    static int qtArgc = argc > 0 ? 1 : 0;
+    InstallAccessibleFactory();
+    TApplication application(qtArgc, argv);
+    // Lets desktops match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.developpements.Developpements"));
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        return Application->Run();
+    } catch (...) {
+        TApplication::ShowFatalError(std::current_exception());
+        return 1;
+    }
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-class QAccessibleInterface;
-class QObject;
-class QString;
-
-// The interfaces assistive tools are given for the layer's own controls, for
-// QAccessible::installFactory; null for every other class.
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);

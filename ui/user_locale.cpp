@@ -1,8 +1,0 @@
-#include "ui/user_locale.h"
-
-#include <QLocale>
-
-calc::NumberFormat UserNumberFormat() {
-    const QLocale locale;
-    return {locale.groupSeparator().toStdString(), locale.negativeSign().toStdString()};
-}
