@@ -3,6 +3,7 @@
 #include "controls/abort.h"
 #include "controls/error_box.h"
 #include "controls/form.h"
+#include "controls/guarded.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -118,6 +119,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         HandleException(std::current_exception());
         return false;
+    }
+}
+
+void ShowGuardedError(std::exception_ptr error) noexcept {
+    if (Application != nullptr) {
+        Application->HandleException(error);
     }
 }
 

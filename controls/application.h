@@ -4,7 +4,6 @@
 #include <QString>
 #include <exception>
 #include <new>
-#include <utility>
 #include <vector>
 
 class TForm;
@@ -55,7 +54,7 @@ public:
     static void ShowFatalError(std::exception_ptr error);
 
     // Guards the processing of every event, a last line behind the guards of
-    // the controls (Guarded below), which catch before Qt's own code is left.
+    // the controls (Guarded, controls/guarded.h), which catch before Qt's own code is left.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
@@ -67,18 +66,6 @@ private:
 };
 
 extern TApplication* Application;
-
-// Runs one piece of event processing: an error raised inside ends it and goes
-// to the error display.
-template <class Work> void Guarded(Work&& work) noexcept {
-    try {
-        std::forward<Work>(work)();
-    } catch (...) {
-        if (Application != nullptr) {
-            Application->HandleException(std::current_exception());
-        }
-    }
-}
 
 template <class Form> void TApplication::CreateForm(Form*& reference) {
     void* memory = ::operator new(sizeof(Form));

@@ -1,7 +1,7 @@
 #include "controls/edit.h"
 
-#include "controls/application.h"
 #include "controls/form.h"
+#include "controls/guarded.h"
 
 #include <QFocusEvent>
 #include <limits>

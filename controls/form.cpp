@@ -1,6 +1,7 @@
 #include "controls/form.h"
 
 #include "controls/application.h"
+#include "controls/guarded.h"
 #include "controls/win_control.h"
 
 #include <QCloseEvent>

@@ -1,14 +1,10 @@
 #include "controls/radio_group.h"
 
-#include "controls/application.h"
-#include "controls/form.h"
-#include "controls/win_control.h"
+#include "controls/preset_button.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -20,69 +16,6 @@ constexpr int kSideMargins = 10;
 constexpr int kLeftMargin = 8;
 constexpr int kCaptionMargins = 5;
 } // namespace
-
-// One preset. Its group decides what a click or an arrow key does; Qt's own
-// exclusive-group handling is left out, as it neither wraps nor selects.
-// A class of its own for Qt's meta-object system too: assistive tools are
-// told it is a radio button (AccessiblePresetButton), which Qt's interface
-// says only of auto-exclusive ones.
-class PresetButton : public QRadioButton, public TWinControl {
-    Q_OBJECT
-
-public:
-    PresetButton(TRadioGroup* group, int index)
-        : QRadioButton(group), group_(group), index_(index) {
-        setAutoExclusive(false);
-        setFocusPolicy(Qt::ClickFocus);
-        setObjectName(group->objectName() + QStringLiteral("_Button") + QString::number(index));
-    }
-
-protected:
-    // The whole cell answers the mouse, not only the indicator and the text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    // Qt calls this on a click (mouse release over the button, or Space).
-    void nextCheckState() override {
-        Guarded([this] { group_->ButtonClicked(index_); });
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            Guarded([this] { group_->MoveFocus(index_, 1); });
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            Guarded([this] { group_->MoveFocus(index_, -1); });
-            break;
-        default:
-            QRadioButton::keyPressEvent(event);
-        }
-    }
-
-    void focusInEvent(QFocusEvent* event) override {
-        QRadioButton::focusInEvent(event);
-        Report(&TForm::ControlFocusIn, event->reason());
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        QRadioButton::focusOutEvent(event);
-        Report(&TForm::ControlFocusOut, event->reason());
-    }
-
-private:
-    void Report(void (TForm::*report)(QWidget*, Qt::FocusReason), Qt::FocusReason reason) {
-        Guarded([this, report, reason] {
-            if (TForm* form = TForm::Of(this)) {
-                (form->*report)(this, reason);
-            }
-        });
-    }
-
-    TRadioGroup* group_;
-    int index_;
-};
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -188,5 +121,3 @@ void TRadioGroup::changeEvent(QEvent* event) {
         ArrangeButtons();
     }
 }
-
-#include "radio_group.moc"

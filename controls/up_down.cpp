@@ -1,7 +1,7 @@
 #include "controls/up_down.h"
 
-#include "controls/application.h"
 #include "controls/edit.h"
+#include "controls/guarded.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -54,6 +54,10 @@ void TUpDown::SetAssociate(TEdit* edit) {
         edit->SetText(QString::number(position_));
         Attach();
     }
+}
+
+TEdit* TUpDown::Associate() const {
+    return associate_;
 }
 
 void TUpDown::SetMin(std::int16_t min) {

@@ -28,7 +28,7 @@ public:
     // Attaches the edit box: the spinner stands against its right edge with
     // its top and height, and the box shows the position in plain digits.
     void SetAssociate(TEdit* edit);
-    TEdit* Associate() const { return associate_; }
+    TEdit* Associate() const;
 
     std::int16_t Min() const { return min_; }
     std::int16_t Max() const { return max_; }

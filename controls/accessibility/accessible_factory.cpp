@@ -4,12 +4,11 @@
 #include "controls/accessibility/accessible_label.h"
 #include "controls/accessibility/accessible_preset_button.h"
 #include "controls/accessibility/accessible_up_down.h"
-#include "controls/edit.h"
 #include "controls/form.h"
 #include "controls/label.h"
+#include "controls/preset_button.h"
 #include "controls/up_down.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 
 namespace {
@@ -21,21 +20,19 @@ template <typename Control, typename Interface> QAccessibleInterface* Make(QObje
 
 } // namespace
 
-// Qt asks for each class up the chain: TForm1 comes here as a TForm.
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TForm")) {
-        return Make<TForm, AccessibleForm>(object);
+// Qt asks once for each class up the chain, most derived first; the object's
+// type answers on the first call, so a TForm1 gets the form's interface.
+QAccessibleInterface* AccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (QAccessibleInterface* form = Make<TForm, AccessibleForm>(object)) {
+        return form;
     }
-    if (className == QLatin1String("TLabel")) {
-        return Make<TLabel, AccessibleLabel>(object);
+    if (QAccessibleInterface* label = Make<TLabel, AccessibleLabel>(object)) {
+        return label;
     }
-    if (className == QLatin1String("PresetButton")) {
-        return Make<QAbstractButton, AccessiblePresetButton>(object);
+    if (QAccessibleInterface* preset = Make<PresetButton, AccessiblePresetButton>(object)) {
+        return preset;
     }
-    if (className == QLatin1String("TUpDown")) {
-        return Make<TUpDown, AccessibleUpDown>(object);
-    }
-    return nullptr;
+    return Make<TUpDown, AccessibleUpDown>(object);
 }
 
 void InstallAccessibleFactory() {

@@ -1,7 +1,7 @@
 #include "controls/accessibility/accessible_up_down.h"
 
-#include "controls/application.h"
 #include "controls/edit.h"
+#include "controls/guarded.h"
 #include "controls/up_down.h"
 
 AccessibleUpDown::AccessibleUpDown(TUpDown* spinner)
