@@ -1,42 +1,28 @@
-// Random sequences of user actions from a fixed seed. After every action each
+// Sequences of user actions decoded from seeded random bytes. After every action each
 // position lies within its spinner's range and the result labels are the
 // results of the positions that the last update read.
 #include "calc/development.h"
 #include "testing/test_support.h"
+#include "testing/window_actions.h"
 #include "window/main_window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// Short texts mixing digits, signs, separators and letters, or a number near a range.
-QString RandomText(QRandomGenerator& random) {
-    static const QString alphabet = QStringLiteral("0123456789012345-+ a,.\u202F\u00A0é");
-    if (random.bounded(2) == 0) {
-        static const int numbers[] = {0,   4,    5,    50,   51,   99,    100,   314,
-                                      700, 1000, 2199, 3142, 3143, 40000, 70000, -40000};
-        return QString::number(numbers[random.bounded(static_cast<int>(std::size(numbers)))]);
-    }
-    QString text;
-    for (int i = random.bounded(6); i > 0; --i) {
-        text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
-    }
-    return text;
-}
-
-// Qt Test types only ASCII by key code; other characters go as key text.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+// The same bytes every run, decoded into actions a user can do: typing keeps
+// to a keyboard's characters.
+std::vector<std::uint8_t> SeededBytes(std::size_t count) {
+    QRandomGenerator random(20240611);
+    std::vector<std::uint8_t> bytes(count);
+    std::generate(bytes.begin(), bytes.end(),
+                  [&random] { return static_cast<std::uint8_t>(random.bounded(256)); });
+    return bytes;
 }
 
 } // namespace
@@ -45,61 +31,6 @@ class PropertyTest : public QObject {
     Q_OBJECT
 
     BoxWatcher* boxes_ = nullptr;
-
-    void Act(QRandomGenerator& random, QString& log) {
-        TEdit* const boxes[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
-                                Form1->Edit5};
-        TUpDown* const spinners[] = {Form1->UpDown1, Form1->UpDown2, Form1->UpDown3, Form1->UpDown4,
-                                     Form1->UpDown5};
-        TRadioGroup* const groups[] = {Form1->RadioGroup1, Form1->RadioGroup2, Form1->RadioGroup3,
-                                       Form1->RadioGroup4};
-        switch (random.bounded(8)) {
-        case 0:
-            if (Focused() != nullptr) {
-                const QString text = RandomText(random);
-                log += QStringLiteral(" type«%1»").arg(text);
-                QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
-                TypeText(Focused(), text);
-            }
-            break;
-        case 1:
-            log += " tab";
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            break;
-        case 2:
-            log += " backtab";
-            QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
-            break;
-        case 3: {
-            TEdit* box = boxes[random.bounded(5)];
-            log += " click:" + box->objectName();
-            QTest::mouseClick(box, Qt::LeftButton);
-            break;
-        }
-        case 4: {
-            TUpDown* spinner = spinners[random.bounded(5)];
-            const bool up = random.bounded(2) == 0;
-            log += QStringLiteral(" %1:%2").arg(spinner->objectName(), up ? "up" : "down");
-            QTest::mouseClick(spinner->findChild<QAbstractButton*>(up ? "UpButton" : "DownButton"),
-                              Qt::LeftButton);
-            break;
-        }
-        case 5: {
-            TRadioGroup* group = groups[random.bounded(4)];
-            const int index = random.bounded(static_cast<int>(group->Items().size()));
-            log += QStringLiteral(" preset:%1[%2]").arg(group->objectName()).arg(index);
-            QTest::mouseClick(group->Button(index), Qt::LeftButton);
-            break;
-        }
-        default: {
-            static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
-            const Qt::Key key = keys[random.bounded(4)];
-            log += QStringLiteral(" key:%1").arg(int(key));
-            QTest::keyClick(Focused(), key);
-            break;
-        }
-        }
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -111,7 +42,8 @@ private Q_SLOTS:
     void cleanupTestCase() { delete boxes_; }
 
     void positions_stay_in_range_and_results_follow_them() {
-        QRandomGenerator random(20240611);
+        const std::vector<std::uint8_t> bytes = SeededBytes(300 * 40 * 8);
+        ActionDecoder decoder(bytes, Alphabet::Keyboard);
         for (int sequence = 0; sequence < 300; ++sequence) {
             Application->CreateForm(Form1);
             Application->ShowMainForm();
@@ -120,7 +52,9 @@ private Q_SLOTS:
                 const QWidget* focusBefore = Focused();
                 const QString developmentBefore = Form1->Label8->Caption();
                 const QString speedBefore = Form1->Label9->Caption();
-                Act(random, log);
+                const UserAction next = decoder.Next();
+                log += QStringLiteral("\n  ") + Describe(next);
+                Perform(next);
                 const bool errorShown = !boxes_->Take().isEmpty(); // closed by the watcher
                 QVERIFY2(Focused() != nullptr, qPrintable("no focus after" + log));
 
