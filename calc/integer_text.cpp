@@ -1,9 +1,9 @@
 #include "calc/integer_text.h"
 
 #include "calc/exceptions.h"
+#include "calc/grouped_digits/grouped_digits.h"
 
 #include <optional>
-#include <vector>
 
 namespace calc {
 namespace {
@@ -59,70 +59,20 @@ std::optional<CodePoints> DecodeUtf8(std::string_view text) {
     return out;
 }
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
-}
-
 bool IsBlank(char32_t c) {
-    return IsSpace(c) || c == U'\t';
+    return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace || c == U'\t';
 }
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
+// The text without the blanks around it.
+std::u32string_view Trimmed(std::u32string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
-
-// Reads the text left to right; every method that finds no match leaves the
-// position where it was.
-class Reader {
-public:
-    explicit Reader(CodePoints text) : text_(std::move(text)) {
-        while (begin_ < end_ && IsBlank(text_[begin_])) {
-            ++begin_;
-        }
-        while (end_ > begin_ && IsBlank(text_[end_ - 1])) {
-            --end_;
-        }
-    }
-
-    bool AtEnd() const { return begin_ == end_; }
-
-    bool Take(const CodePoints& token) {
-        if (token.empty() || token.size() > end_ - begin_ ||
-            text_.compare(begin_, token.size(), token) != 0) {
-            return false;
-        }
-        begin_ += token.size();
-        return true;
-    }
-
-    // A group separator; where the locale's is a space of any kind, any of
-    // the three spaces that locale data use for it matches.
-    bool TakeSeparator(const CodePoints& separator) {
-        if (separator.size() == 1 && IsSpace(separator[0]) && !AtEnd() && IsSpace(text_[begin_])) {
-            ++begin_;
-            return true;
-        }
-        return Take(separator);
-    }
-
-    std::size_t TakeDigits(std::uint64_t& value) {
-        std::size_t count = 0;
-        while (!AtEnd() && IsDigit(text_[begin_])) {
-            // Past 2^31 the text is out of range anyway; stop growing.
-            if (value <= (std::uint64_t{1} << 31)) {
-                value = value * 10 + (text_[begin_] - U'0');
-            }
-            ++begin_;
-            ++count;
-        }
-        return count;
-    }
-
-private:
-    CodePoints text_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = text_.size();
-};
 
 } // namespace
 
@@ -133,37 +83,13 @@ std::int32_t TextToInteger(std::string_view text, const NumberFormat& format) {
     if (!codePoints || !minus || !separator) {
         throw EVariantError();
     }
-    Reader reader(*codePoints);
-
-    const bool negative = reader.Take(U"-") || reader.Take(*minus);
-    if (!negative) {
-        reader.Take(U"+");
-    }
-
-    // Digits, grouped by threes when grouped at all: «2199», «2 199», «12,345,678».
-    std::uint64_t magnitude = 0;
-    std::vector<std::size_t> groups;
-    do {
-        const std::size_t digits = reader.TakeDigits(magnitude);
-        if (digits == 0) {
-            throw EVariantError();
-        }
-        groups.push_back(digits);
-    } while (reader.TakeSeparator(*separator));
-    if (!reader.AtEnd()) {
+    const auto read = ReadGroupedDigits(Trimmed(*codePoints), *separator, *minus,
+                                        {.plusSign = true, .groupsOfThree = true});
+    if (!read) {
         throw EVariantError();
     }
-    if (groups.size() > 1) {
-        if (groups.front() > 3) {
-            throw EVariantError();
-        }
-        for (std::size_t i = 1; i < groups.size(); ++i) {
-            if (groups[i] != 3) {
-                throw EVariantError();
-            }
-        }
-    }
-
+    const bool negative = read->negative;
+    const std::uint64_t magnitude = read->magnitude;
     const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     if (magnitude > limit) {
         throw EVariantError();

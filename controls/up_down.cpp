@@ -1,5 +1,6 @@
 #include "controls/up_down.h"
 
+#include "calc/grouped_digits/grouped_digits.h"
 #include "controls/edit.h"
 #include "controls/guarded.h"
 
@@ -9,7 +10,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -22,10 +22,6 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     return button;
-}
-
-bool IsSpaceLike(QChar c) {
-    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
 } // namespace
@@ -168,44 +164,14 @@ QString TUpDown::PositionText(int value) {
 
 std::optional<std::int64_t> TUpDown::ReadPositionText(const QString& text) {
     const QLocale locale;
-    const QString separator = locale.groupSeparator();
-    const bool spaceSeparator = separator.size() == 1 && IsSpaceLike(separator.front());
-    QStringView rest(text);
-    bool negative = false;
-    if (const QString minus = locale.negativeSign(); !minus.isEmpty() && rest.startsWith(minus)) {
-        negative = true;
-        rest = rest.mid(minus.size());
-    } else if (rest.startsWith(u'-')) {
-        negative = true;
-        rest = rest.mid(1);
-    }
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-    std::int64_t magnitude = 0;
-    bool digitBefore = false;
-    while (!rest.isEmpty()) {
-        const QChar c = rest.front();
-        if (c >= u'0' && c <= u'9') {
-            magnitude = std::min(magnitude * 10 + (c.unicode() - u'0'), kLimit + 1);
-            digitBefore = true;
-            rest = rest.mid(1);
-            continue;
-        }
-        // A separator stands only between two digits.
-        qsizetype length = 0;
-        if (spaceSeparator && IsSpaceLike(c)) {
-            length = 1;
-        } else if (!separator.isEmpty() && rest.startsWith(separator)) {
-            length = separator.size();
-        }
-        if (length == 0 || !digitBefore || rest.size() <= length || !rest[length].isDigit()) {
-            return std::nullopt;
-        }
-        rest = rest.mid(length);
-    }
-    if (!digitBefore) {
+    const auto read =
+        calc::ReadGroupedDigits(text.toStdU32String(), locale.groupSeparator().toStdU32String(),
+                                locale.negativeSign().toStdU32String(), {});
+    if (!read) {
         return std::nullopt;
     }
-    return negative ? -magnitude : magnitude;
+    const auto magnitude = static_cast<std::int64_t>(read->magnitude);
+    return read->negative ? -magnitude : magnitude;
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
