@@ -6,13 +6,13 @@
 namespace calc {
 namespace {
 
-// The quotient rounded once to long double, then to the six-byte real, then
-// to two decimals. The products are exact in 64 bits for every 16-bit input,
-// and within the spinners' ranges they give the same texts as 32-bit ones.
+// The quotient rounded once to 64 significant bits, then to the six-byte
+// real, then to two decimals. The products are exact in 64 bits for every
+// 16-bit input, and within the spinners' ranges they give the same texts as
+// 32-bit ones.
 std::string ResultNumber(std::int64_t dividend, std::int64_t divisor) {
-    const long double quotient =
-        static_cast<long double>(dividend) / static_cast<long double>(divisor);
-    const long double stored = SixByteReal::FromExtended(quotient).ToExtended();
+    const Extended stored =
+        SixByteReal::FromExtended(Extended::Quotient(dividend, divisor)).ToExtended();
     return RealToText(stored, 3, 2);
 }
 

@@ -1,18 +1,17 @@
 #include "calc/real_text.h"
 
 #include "calc/exceptions.h"
-#include "calc/extended.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace calc {
 namespace {
-
-__extension__ using UInt128 = unsigned __int128;
 
 constexpr int kMaxDecimals = 30;
 
@@ -108,27 +107,57 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-std::string ToDecimal(UInt128 value) {
-    std::string reversed;
-    do {
-        reversed.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return {reversed.rbegin(), reversed.rend()};
+constexpr std::uint64_t kPowersOf10[] = {1,
+                                         10,
+                                         100,
+                                         1'000,
+                                         10'000,
+                                         100'000,
+                                         1'000'000,
+                                         10'000'000,
+                                         100'000'000,
+                                         1'000'000'000,
+                                         10'000'000'000,
+                                         100'000'000'000,
+                                         1'000'000'000'000,
+                                         10'000'000'000'000,
+                                         100'000'000'000'000,
+                                         1'000'000'000'000'000,
+                                         10'000'000'000'000'000,
+                                         100'000'000'000'000'000,
+                                         1'000'000'000'000'000'000,
+                                         10'000'000'000'000'000'000u};
+
+// round(significand * 2^exponent * 10^decimals), a half away from zero, when
+// it can be worked out in 64 bits; every result text takes this way.
+bool ScaledInteger(std::uint64_t significand, int exponent, int decimals, std::uint64_t& rounded) {
+    // Trailing zero bits carry nothing: a stored result has at most 40 bits left.
+    const int zeros = std::countr_zero(significand);
+    significand >>= zeros;
+    exponent += zeros;
+    if (decimals > 19 || significand > ~std::uint64_t{0} / kPowersOf10[decimals]) {
+        return false;
+    }
+    const std::uint64_t scaled = significand * kPowersOf10[decimals];
+    if (exponent >= 0) {
+        if (exponent >= 64 || scaled > ~std::uint64_t{0} >> exponent) {
+            return false;
+        }
+        rounded = scaled << exponent;
+    } else if (exponent < -64) {
+        rounded = 0; // below a quarter
+    } else if (exponent == -64) {
+        rounded = scaled >> 63;
+    } else {
+        const int shift = -exponent;
+        rounded = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
+    }
+    return true;
 }
 
-// The digits of round(significand * 2^exponent * 10^decimals), half away from zero.
+// The digits of round(significand * 2^exponent * 10^decimals), half away from
+// zero, for values of any size.
 std::string ScaledDigits(std::uint64_t significand, int exponent, int decimals) {
-    // Fast path, taken by every result: the scaled significand and the shift fit in 128 bits.
-    if (exponent < 0 && exponent > -127 && decimals <= 19) {
-        UInt128 scaled = significand;
-        for (int i = 0; i < decimals; ++i) {
-            scaled *= 10;
-        }
-        const int shift = -exponent;
-        const bool half = (scaled >> (shift - 1)) & 1;
-        return ToDecimal((scaled >> shift) + (half ? 1 : 0));
-    }
     BigNatural scaled(significand);
     for (int i = 0; i < decimals; ++i) {
         scaled.MultiplyBy(10);
@@ -145,35 +174,54 @@ std::string ScaledDigits(std::uint64_t significand, int exponent, int decimals) 
     return scaled.ToDecimal();
 }
 
+// Sign, integer digits, point and decimals, blanks on the left up to the
+// width; `digits` are those of the value times 10^decimals, without leading zeros.
+std::string Layout(bool negative, std::string_view digits, int minWidth, int decimals) {
+    const auto units = static_cast<std::size_t>(decimals);
+    const std::size_t integerDigits = digits.size() > units ? digits.size() - units : 1;
+    const std::size_t length = (negative ? 1 : 0) + integerDigits + (units > 0 ? units + 1 : 0);
+    const std::size_t width = std::max(length, static_cast<std::size_t>(std::max(minWidth, 0)));
+
+    std::string text(width, ' ');
+    char* out = text.data() + (width - length);
+    if (negative) {
+        *out++ = '-';
+    }
+    // A number shorter than its decimals gets zeros on the left: 0.03.
+    const std::size_t zeros = integerDigits + units - digits.size();
+    for (std::size_t i = 0; i < integerDigits + units; ++i) {
+        if (i == integerDigits) {
+            *out++ = '.';
+        }
+        *out++ = i < zeros ? '0' : digits[i - zeros];
+    }
+    return text;
+}
+
 } // namespace
 
-std::string RealToText(long double value, int minWidth, int decimals) {
-    if (std::isnan(value) || std::isinf(value)) {
+std::string RealToText(const Extended& value, int minWidth, int decimals) {
+    if (!value.IsFinite()) {
         throw EInvalidOp();
     }
     if (decimals < 0 || decimals > kMaxDecimals) {
         throw std::out_of_range("RealToText: decimals out of range");
     }
-    std::string digits = "0";
-    if (value != 0) {
-        const auto parts = detail::Decompose(value);
-        digits = ScaledDigits(parts.significand, parts.exponent, decimals);
+    const bool negative = value.Negative() && !value.IsZero();
+    std::uint64_t rounded = 0;
+    if (value.Significand() == 0 ||
+        ScaledInteger(value.Significand(), value.Exponent(), decimals, rounded)) {
+        char buffer[20];
+        char* begin = std::end(buffer);
+        do {
+            *--begin = static_cast<char>('0' + rounded % 10);
+            rounded /= 10;
+        } while (rounded != 0);
+        return Layout(negative, {begin, static_cast<std::size_t>(std::end(buffer) - begin)},
+                      minWidth, decimals);
     }
-    const auto units = static_cast<std::size_t>(decimals);
-    if (digits.size() <= units) {
-        digits.insert(0, units + 1 - digits.size(), '0');
-    }
-
-    std::string text = value < 0 ? "-" : "";
-    text.append(digits, 0, digits.size() - units);
-    if (decimals > 0) {
-        text += '.';
-        text.append(digits, digits.size() - units, units);
-    }
-    if (text.size() < static_cast<std::size_t>(std::max(minWidth, 0))) {
-        text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), ' ');
-    }
-    return text;
+    return Layout(negative, ScaledDigits(value.Significand(), value.Exponent(), decimals), minWidth,
+                  decimals);
 }
 
 } // namespace calc

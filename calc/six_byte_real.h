@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/extended.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,13 +20,13 @@ public:
     constexpr SixByteReal() = default;
 
     // Rounds to 40 significant bits, an exact half away from zero. Magnitudes
-    // below 2^-128 store zero; 2^127 or more throws EOverflow; NaN and
-    // infinities throw EInvalidOp.
-    static SixByteReal FromExtended(long double value);
+    // below 2^-128 store zero; 2^127 or more throws EOverflow; NaNs,
+    // infinities and unnormals throw EInvalidOp.
+    static SixByteReal FromExtended(const Extended& value);
     static constexpr SixByteReal FromBytes(const Bytes& bytes) { return SixByteReal(bytes); }
 
-    // Exact: 40 significant bits fit into the 64 of long double.
-    long double ToExtended() const;
+    // Exact: 40 significant bits fit into 64.
+    Extended ToExtended() const;
     constexpr const Bytes& ToBytes() const { return bytes_; }
 
     friend constexpr bool operator==(const SixByteReal&, const SixByteReal&) = default;

@@ -1,4 +1,5 @@
 #include "calc/development.h"
+#include "calc/extended.h"
 #include "calc/six_byte_real.h"
 #include "exact_decimal.h"
 
@@ -57,10 +58,9 @@ TEST_P(ResultText, MatchesTable) {
             speed ? std::int64_t{c.cadence} * 6 * c.chainring * c.circumference
                   : std::int64_t{c.chainring} * c.circumference;
         const std::int64_t divisor = std::int64_t{c.cog} * (speed ? 100000 : 1000);
-        const long double quotient =
-            static_cast<long double>(dividend) / static_cast<long double>(divisor);
-        const auto stored =
-            calc_test::ToExactDecimal(calc::SixByteReal::FromExtended(quotient).ToExtended());
+        const auto stored = calc_test::ToExactDecimal(
+            calc::SixByteReal::FromExtended(calc::Extended::Quotient(dividend, divisor))
+                .ToExtended());
         EXPECT_TRUE((stored.integer + "." + stored.fraction + "000000000000000000000")
                         .starts_with(c.storedDigits))
             << "stored " << stored.integer << "." << stored.fraction;

@@ -1,12 +1,12 @@
 #pragma once
 
-// The exact decimal expansion of a long double, worked out from its bits in
-// base 10^9 so that it shares nothing with the binary arithmetic of the
+// The exact decimal expansion of an extended value, worked out from its fields
+// in base 10^9 so that it shares nothing with the binary arithmetic of the
 // library it checks. Every binary fraction has a finite decimal expansion.
 
+#include "calc/extended.h"
+
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,22 +71,15 @@ private:
 
 } // namespace detail
 
-// Reads the 80-bit extended format directly: 64-bit significand with an
-// explicit leading bit, then 15 bits of exponent biased by 16383 and the sign.
-inline ExactDecimal ToExactDecimal(long double value) {
-    static_assert(sizeof(long double) >= 10, "the tests expect the 80-bit extended format");
-    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(value);
-    std::uint64_t significand = 0;
-    for (int i = 7; i >= 0; --i) {
-        significand = significand << 8 | bytes[static_cast<std::size_t>(i)];
-    }
-    const int signAndExponent = bytes[9] << 8 | bytes[8];
-    const int biased = signAndExponent & 0x7FFF;
-    // value = significand * 2^exponent; denormals share the smallest exponent.
+// Reads the fields alone: the value is significand * 2^exponent, where
+// denormals share the smallest exponent.
+inline ExactDecimal ToExactDecimal(const calc::Extended& value) {
+    const std::uint64_t significand = value.Significand();
+    const int biased = value.BiasedExponent();
     const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
 
     ExactDecimal result;
-    result.negative = (signAndExponent & 0x8000) != 0;
+    result.negative = value.Negative();
     detail::DecimalNatural number(significand);
     int fractionDigits = 0;
     if (exponent >= 0) {
@@ -111,7 +104,7 @@ inline ExactDecimal ToExactDecimal(long double value) {
 // What the fixed-point text must be: the exact value rounded to `decimals`
 // digits, an exact half away from zero. The expansion is finite, so the first
 // dropped digit alone tells whether the dropped part reaches a half.
-inline std::string RoundedText(long double value, int decimals) {
+inline std::string RoundedText(const calc::Extended& value, int decimals) {
     const ExactDecimal exact = ToExactDecimal(value);
     std::string fraction = exact.fraction;
     fraction.resize(std::max(fraction.size(), static_cast<std::size_t>(decimals) + 1), '0');

@@ -1,10 +1,14 @@
 #include "calc/development.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 // Every combination of the spinners' ranges, checked against the rule that
 // defines each result text, worked out in integers alone: round the exact
@@ -13,29 +17,30 @@
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
-
 struct Reference {
     std::uint64_t hundredths; // the value the text shows, in hundredths
     bool half;                // the exact quotient lies halfway between two hundredths
     bool shownRoundedDown;    // ... and the text shows the lower one
 };
 
+// Within the spinners' ranges the dividend lies below 2^29 and the divisor
+// below 2^23, so every step fits in 64 bits.
 Reference ReferenceRule(std::uint64_t dividend, std::uint64_t divisor) {
     // Scale the quotient by 2^k into [2^39, 2^40). Every quotient here is
-    // below 2^10, so k stays above 28.
+    // below 2^10, so k stays above 28; the scaled dividend stays below
+    // divisor * 2^40 < 2^63.
     int k = 39 + std::bit_width(divisor) - std::bit_width(dividend);
-    if ((UInt128{dividend} << k) < (UInt128{divisor} << 39)) {
+    if ((dividend << k) < (divisor << 39)) {
         ++k;
     }
     // Nearest integer to dividend * 2^k / divisor, a half upward: the 40 bits,
     // possibly carried to 2^40.
-    const UInt128 twice = (UInt128{dividend} << (k + 1)) / divisor;
-    const UInt128 significand = (twice + 1) >> 1;
+    const std::uint64_t twice = (dividend << (k + 1)) / divisor;
+    const std::uint64_t significand = (twice + 1) >> 1;
     // significand / 2^k to hundredths, a half upward.
-    const UInt128 hundredths = (significand * 100 + (UInt128{1} << (k - 1))) >> k;
+    const std::uint64_t hundredths = (significand * 100 + (std::uint64_t{1} << (k - 1))) >> k;
 
-    Reference result{static_cast<std::uint64_t>(hundredths), false, false};
+    Reference result{hundredths, false, false};
     const std::uint64_t twoHundredTimes = 200 * dividend;
     if (twoHundredTimes % divisor == 0 && (twoHundredTimes / divisor) % 2 == 1) {
         result.half = true;
@@ -60,15 +65,19 @@ std::string_view ExpectedText(std::uint64_t hundredths, std::string_view unit, c
     return {begin, static_cast<std::size_t>(buffer + sizeof buffer - begin)};
 }
 
+constexpr std::size_t kMismatchesShown = 20;
+
 struct Tally {
     std::uint64_t combinations = 0;
     std::uint64_t halves = 0;
     std::uint64_t shownRoundedDown = 0;
     std::uint64_t mismatches = 0;
-    std::string expected; // of the last mismatch
+    std::vector<std::string> shown; // the first mismatches, described
 
-    bool Matches(const std::string& text, std::uint64_t dividend, std::uint64_t divisor,
-                 std::string_view unit) {
+    // `inputs` describes the combination, called only for a mismatch shown.
+    template <typename Inputs>
+    void Check(const std::string& text, std::uint64_t dividend, std::uint64_t divisor,
+               std::string_view unit, Inputs inputs) {
         const Reference reference = ReferenceRule(dividend, divisor);
         char buffer[32];
         const std::string_view expectedText = ExpectedText(reference.hundredths, unit, buffer);
@@ -76,33 +85,71 @@ struct Tally {
         halves += reference.half;
         shownRoundedDown += reference.shownRoundedDown;
         if (text == expectedText) {
-            return true;
+            return;
         }
         ++mismatches;
-        expected = expectedText;
-        return false;
+        if (shown.size() < kMismatchesShown) {
+            shown.push_back(inputs() + ": " + text + " instead of " + std::string(expectedText));
+        }
+    }
+
+    void Add(const Tally& other) {
+        combinations += other.combinations;
+        halves += other.halves;
+        shownRoundedDown += other.shownRoundedDown;
+        mismatches += other.mismatches;
+        for (const auto& mismatch : other.shown) {
+            if (shown.size() < kMismatchesShown) {
+                shown.push_back(mismatch);
+            }
+        }
     }
 };
 
-constexpr std::uint64_t kMismatchesShown = 20;
+// Runs check(cog, chainring, tally) for every pair of the two ranges, the
+// pairs shared out among all cores, and merges the tallies.
+template <typename Check> Tally ForEveryCogAndChainring(Check check) {
+    constexpr int kCogs = 50 - 5 + 1;
+    constexpr int kChainrings = 70 - 5 + 1;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<Tally> tallies(threads);
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int pair = next++; pair < kCogs * kChainrings; pair = next++) {
+                check(static_cast<std::int16_t>(5 + pair / kChainrings),
+                      static_cast<std::int16_t>(5 + pair % kChainrings), tallies[t]);
+            }
+        });
+    }
+    Tally total;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers[t].join();
+        total.Add(tallies[t]);
+    }
+    for (const auto& mismatch : total.shown) {
+        ADD_FAILURE() << mismatch;
+    }
+    return total;
+}
+
+std::string Inputs(int cog, int chainring, int circumference) {
+    return "cog " + std::to_string(cog) + ", chainring " + std::to_string(chainring) +
+           ", circumference " + std::to_string(circumference);
+}
 
 TEST(Exhaustive, DevelopmentOfEveryCombination) {
-    Tally tally;
-    for (std::int16_t cog = 5; cog <= 50; ++cog) {
-        for (std::int16_t chainring = 5; chainring <= 70; ++chainring) {
+    const Tally tally =
+        ForEveryCogAndChainring([](std::int16_t cog, std::int16_t chainring, Tally& tally) {
             for (std::int16_t circumference = 314; circumference <= 3142; ++circumference) {
                 const std::string text = calc::DevelopmentText(chainring, circumference, cog);
                 const auto dividend = static_cast<std::uint64_t>(chainring * circumference);
                 const auto divisor = static_cast<std::uint64_t>(cog * 1000);
-                if (!tally.Matches(text, dividend, divisor, " m") &&
-                    tally.mismatches <= kMismatchesShown) {
-                    ADD_FAILURE() << "cog " << cog << ", chainring " << chainring
-                                  << ", circumference " << circumference << ": " << text
-                                  << " instead of " << tally.expected;
-                }
+                tally.Check(text, dividend, divisor, " m",
+                            [&] { return Inputs(cog, chainring, circumference); });
             }
-        }
-    }
+        });
     EXPECT_EQ(tally.mismatches, 0u);
     EXPECT_EQ(tally.combinations, 8'588'844u);
     EXPECT_EQ(tally.halves, 130'377u);
@@ -110,9 +157,8 @@ TEST(Exhaustive, DevelopmentOfEveryCombination) {
 }
 
 TEST(Exhaustive, SpeedOfEveryCombination) {
-    Tally tally;
-    for (std::int16_t cog = 5; cog <= 50; ++cog) {
-        for (std::int16_t chainring = 5; chainring <= 70; ++chainring) {
+    const Tally tally =
+        ForEveryCogAndChainring([](std::int16_t cog, std::int16_t chainring, Tally& tally) {
             for (std::int16_t circumference = 314; circumference <= 3142; ++circumference) {
                 for (std::int16_t cadence = 10; cadence <= 200; ++cadence) {
                     const std::string text =
@@ -120,17 +166,13 @@ TEST(Exhaustive, SpeedOfEveryCombination) {
                     const auto dividend =
                         static_cast<std::uint64_t>(cadence * 6 * chainring * circumference);
                     const auto divisor = static_cast<std::uint64_t>(cog * 100000);
-                    if (!tally.Matches(text, dividend, divisor, " km/h") &&
-                        tally.mismatches <= kMismatchesShown) {
-                        ADD_FAILURE()
-                            << "cog " << cog << ", chainring " << chainring << ", circumference "
-                            << circumference << ", cadence " << cadence << ": " << text
-                            << " instead of " << tally.expected;
-                    }
+                    tally.Check(text, dividend, divisor, " km/h", [&] {
+                        return Inputs(cog, chainring, circumference) + ", cadence " +
+                               std::to_string(cadence);
+                    });
                 }
             }
-        }
-    }
+        });
     EXPECT_EQ(tally.mismatches, 0u);
     EXPECT_EQ(tally.combinations, 1'640'469'204u);
     EXPECT_EQ(tally.halves, 4'363'195u);

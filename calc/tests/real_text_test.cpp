@@ -1,54 +1,59 @@
 #include "calc/development.h"
 #include "calc/exceptions.h"
+#include "calc/extended.h"
 #include "calc/integer_text.h"
 #include "calc/real_text.h"
 #include "exact_decimal.h"
+#include "extended_values.h"
 
-#include <cfloat>
 #include <clocale>
-#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <locale>
 #include <random>
 #include <string>
 
 namespace {
 
+using calc::Extended;
 using calc::RealToText;
+using calc_test::Negated;
 using calc_test::RoundedText;
+using calc_test::Value;
 
 struct TextCase {
     const char* name;
-    long double value;
+    Extended value;
     int minWidth;
     int decimals;
     const char* text;
 };
 
+// Values that are no binary fraction come from the library's own quotient:
+// only their side of the decimal half matters here.
 const TextCase kTextCases[] = {
-    {"EighthRoundsAwayFromZero", 0.125L, 3, 2, "0.13"},
-    {"NegativeEighthRoundsAwayFromZero", -0.125L, 3, 2, "-0.13"},
-    {"HalfToIntegerGoesUpNotToEven", 2.5L, 0, 0, "3"},
-    {"NegativeHalfToInteger", -2.5L, 0, 0, "-3"},
-    {"OneStepBelowEighthRoundsDown", std::nextafter(0.125L, 0.0L), 3, 2, "0.12"},
-    {"OneStepAboveEighthRoundsUp", std::nextafter(0.125L, 1.0L), 3, 2, "0.13"},
+    {"EighthRoundsAwayFromZero", Value(1, -3), 3, 2, "0.13"},
+    {"NegativeEighthRoundsAwayFromZero", Negated(Value(1, -3)), 3, 2, "-0.13"},
+    {"HalfToIntegerGoesUpNotToEven", Value(5, -1), 0, 0, "3"},
+    {"NegativeHalfToInteger", Negated(Value(5, -1)), 0, 0, "-3"},
+    {"OneStepBelowEighthRoundsDown", calc_test::NextBelow(Value(1, -3)), 3, 2, "0.12"},
+    {"OneStepAboveEighthRoundsUp", calc_test::NextAbove(Value(1, -3)), 3, 2, "0.13"},
     // The double nearest 1.005 lies below it: the exact binary value decides.
-    {"DoubleNear1005LiesBelowHalf", static_cast<long double>(1.005), 3, 2, "1.00"},
-    {"DoubleNear2675LiesBelowHalf", static_cast<long double>(2.675), 3, 2, "2.67"},
-    {"CarryAddsIntegerDigit", 99.9951L, 3, 2, "100.00"},
-    {"ZeroHasOneIntegerDigit", 0.0L, 3, 2, "0.00"},
-    {"NegativeZeroHasNoSign", -0.0L, 3, 2, "0.00"},
-    {"SmallResultKeepsLeadingZero", 0.03L, 3, 2, "0.03"},
-    {"NoDecimalsNoPoint", 42.4L, 0, 0, "42"},
-    {"NoGroupingOfLargeIntegers", 1234567.0L, 3, 2, "1234567.00"},
-    {"WidthPadsWithBlanksOnTheLeft", 1.5L, 7, 2, "   1.50"},
-    {"WidthEqualToLengthAddsNothing", 1.5L, 4, 2, "1.50"},
-    {"LongerTextIsNeverCut", 12345.678L, 3, 2, "12345.68"},
-    {"NegativeWidthIsNoWidth", 1.5L, -4, 1, "1.5"},
-    {"LargeIntegerPastSixtyFourBits", std::ldexp(1.0L, 70), 3, 2, "1180591620717411303424.00"},
-    {"HalfInTheThirtiethDecimal", std::ldexp(1.0L, -31), 3, 30, "0.000000000465661287307739257813"},
+    {"DoubleNear1005LiesBelowHalf", Value(0x10147AE147AE14, -52), 3, 2, "1.00"},
+    {"DoubleNear2675LiesBelowHalf", Value(0x15666666666666, -51), 3, 2, "2.67"},
+    {"CarryAddsIntegerDigit", Extended::Quotient(999951, 10000), 3, 2, "100.00"},
+    {"ZeroHasOneIntegerDigit", Extended(), 3, 2, "0.00"},
+    {"NegativeZeroHasNoSign", Extended(true, 0, 0), 3, 2, "0.00"},
+    {"SmallResultKeepsLeadingZero", Extended::Quotient(3, 100), 3, 2, "0.03"},
+    {"NoDecimalsNoPoint", Extended::Quotient(424, 10), 0, 0, "42"},
+    {"NoGroupingOfLargeIntegers", Extended::FromInteger(1234567), 3, 2, "1234567.00"},
+    {"WidthPadsWithBlanksOnTheLeft", Value(3, -1), 7, 2, "   1.50"},
+    {"WidthEqualToLengthAddsNothing", Value(3, -1), 4, 2, "1.50"},
+    {"LongerTextIsNeverCut", Extended::Quotient(12345678, 1000), 3, 2, "12345.68"},
+    {"NegativeWidthIsNoWidth", Value(3, -1), -4, 1, "1.5"},
+    {"LargeIntegerPastSixtyFourBits", Value(1, 70), 3, 2, "1180591620717411303424.00"},
+    {"HalfInTheThirtiethDecimal", Value(1, -31), 3, 30, "0.000000000465661287307739257813"},
+    {"TinyNegativeKeepsItsSign", Negated(calc_test::kSmallestDenormal), 3, 2, "-0.00"},
 };
 
 class RealText : public testing::TestWithParam<TextCase> {};
@@ -62,37 +67,42 @@ INSTANTIATE_TEST_SUITE_P(Table, RealText, testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random values and decimals, across both ways the text is made: within
-// 128-bit reach and past it (huge and tiny values, more than 19 decimals).
+// 64-bit reach and past it (huge and tiny values, more than 19 decimals).
 TEST(RealToText, MatchesExactDecimalExpansion) {
     std::mt19937_64 random(1893);
     for (int i = 0; i < 20000; ++i) {
-        const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+        // Short significands too, as stored results have, to reach the 64-bit way.
+        const std::uint64_t significand =
+            (random() | calc_test::kLeadingBit) &
+            (i % 4 == 0 ? ~std::uint64_t{0} << 24 : ~std::uint64_t{0});
         const int exponent = static_cast<int>(random() % 281) - 140;
         const int decimals = static_cast<int>(random() % 31);
-        const long double value =
-            std::ldexp(static_cast<long double>(significand), exponent - 63) * (i % 2 ? -1 : 1);
+        const Extended value(i % 2 != 0, static_cast<std::uint16_t>(exponent + Extended::kBias),
+                             significand);
         ASSERT_EQ(RealToText(value, 0, decimals), RoundedText(value, decimals))
             << "significand " << significand << " exponent " << exponent;
     }
 }
 
 TEST(RealToText, MatchesExactDecimalExpansionNearPathLimits) {
-    const long double limits[] = {
-        LDBL_MAX,
-        LDBL_MIN,
-        std::numeric_limits<long double>::denorm_min(),
-        std::ldexp(1.0L, 63),
-        std::ldexp(1.0L, 64),
-        std::ldexp(1.0L, -62),
-        std::ldexp(1.0L, -63),
-        std::ldexp(1.0L, -64),
+    const Extended limits[] = {
+        calc_test::kLargest,
+        calc_test::kSmallestNormal,
+        calc_test::kSmallestDenormal,
+        Value(1, 63),
+        Value(1, 64),
+        Value(1, -62),
+        Value(1, -63),
+        Value(1, -64),
+        Value(1, -65),
+        Value(0xFFFF'FFFF'FFFF'FFFF / 100, 0), // the largest that takes 2 decimals in 64 bits
     };
-    for (const long double limit : limits) {
-        for (const long double value :
-             {std::nextafter(limit, 0.0L), limit, std::nextafter(limit, LDBL_MAX), -limit}) {
+    for (const Extended& limit : limits) {
+        for (const Extended& value :
+             {calc_test::NextBelow(limit), limit, calc_test::NextAbove(limit), Negated(limit)}) {
             for (const int decimals : {0, 2, 19, 20, 30}) {
                 EXPECT_EQ(RealToText(value, 0, decimals), RoundedText(value, decimals))
-                    << static_cast<double>(value) << " with " << decimals << " decimals";
+                    << testing::PrintToString(value) << " with " << decimals << " decimals";
             }
         }
     }
@@ -105,19 +115,18 @@ TEST(RealToText, ExactHalvesGoAwayFromZeroAtEveryPrecision) {
     for (int decimals = 0; decimals <= 30; ++decimals) {
         for (int i = 0; i < 50; ++i) {
             const std::uint64_t odd = (random() >> 20) | 1;
-            const long double half =
-                std::ldexp(static_cast<long double>(odd), -(decimals + 1)) * (i % 2 ? -1 : 1);
+            const Extended half =
+                i % 2 != 0 ? Negated(Value(odd, -(decimals + 1))) : Value(odd, -(decimals + 1));
             ASSERT_EQ(RealToText(half, 0, decimals), RoundedText(half, decimals))
                 << odd << " / 2^" << decimals + 1;
         }
     }
 }
 
-TEST(RealToText, NotANumberAndInfinitiesAreInvalid) {
-    constexpr auto kInfinity = std::numeric_limits<long double>::infinity();
-    for (const long double value :
-         {std::numeric_limits<long double>::quiet_NaN(), kInfinity, -kInfinity}) {
-        EXPECT_THROW(RealToText(value, 3, 2), calc::EInvalidOp);
+TEST(RealToText, NotANumberInfinitiesAndUnnormalsAreInvalid) {
+    for (const Extended& value : {calc_test::kQuietNaN, calc_test::kInfinity,
+                                  Negated(calc_test::kInfinity), calc_test::kUnnormal}) {
+        EXPECT_THROW(RealToText(value, 3, 2), calc::EInvalidOp) << testing::PrintToString(value);
     }
 }
 
@@ -154,7 +163,7 @@ private:
 };
 
 void ExpectTextsIgnoreLocale() {
-    EXPECT_EQ(RealToText(1234.5L, 3, 2), "1234.50");
+    EXPECT_EQ(RealToText(Value(2469, -1), 3, 2), "1234.50");
     EXPECT_EQ(calc::DevelopmentText(52, 2199, 11), "10.40 m");
     EXPECT_EQ(calc::SpeedText(60, 52, 2199, 11), "37.42 km/h");
     EXPECT_EQ(calc::IntegerToText(-2199), "-2199");

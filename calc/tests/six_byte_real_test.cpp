@@ -1,25 +1,22 @@
 #include "calc/exceptions.h"
+#include "calc/extended.h"
 #include "calc/six_byte_real.h"
+#include "extended_values.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <random>
 #include <string>
 
 namespace {
 
+using calc::Extended;
 using calc::SixByteReal;
+using calc_test::Negated;
+using calc_test::Value;
 using Bytes = SixByteReal::Bytes;
 
-// significand * 2^exponent, exactly.
-long double Value(std::uint64_t significand, int exponent) {
-    return std::ldexp(static_cast<long double>(significand), exponent);
-}
-
-constexpr std::uint64_t kLeading = std::uint64_t{1} << 63;
+constexpr std::uint64_t kLeading = calc_test::kLeadingBit;
 constexpr std::uint64_t kRoundingBit = std::uint64_t{1} << 23; // the 41st significant bit
 
 std::string Hex(const Bytes& bytes) {
@@ -36,19 +33,19 @@ std::string Hex(const Bytes& bytes) {
 
 struct ImageCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* bytes;
 };
 
 const ImageCase kImageCases[] = {
-    {"One", 1.0L, "81 00 00 00 00 00"},
-    {"Exact2125", 2.125L, "82 00 00 00 00 08"},
-    {"Negative2125SetsSignBit", -2.125L, "82 00 00 00 00 88"},
-    {"StartDevelopment", 114348.0L / 11000.0L, "84 CA 7E 09 53 26"},
+    {"One", Value(1, 0), "81 00 00 00 00 00"},
+    {"Exact2125", Value(17, -3), "82 00 00 00 00 08"},
+    {"Negative2125SetsSignBit", Negated(Value(17, -3)), "82 00 00 00 00 88"},
+    {"StartDevelopment", Extended::Quotient(114348, 11000), "84 CA 7E 09 53 26"},
     {"SmallestMagnitude", Value(1, -128), "01 00 00 00 00 00"},
     {"LargestMagnitude", Value((std::uint64_t{1} << 40) - 1, 127 - 40), "FF FF FF FF FF 7F"},
-    {"Zero", 0.0L, "00 00 00 00 00 00"},
-    {"NegativeZero", -0.0L, "00 00 00 00 00 00"},
+    {"Zero", Extended(), "00 00 00 00 00 00"},
+    {"NegativeZero", Extended(true, 0, 0), "00 00 00 00 00 00"},
     {"BelowSmallestMagnitudeIsAllZero", Value(3, -130), "00 00 00 00 00 00"},
     {"CarryFromAllOnesRaisesExponent", Value(~std::uint64_t{0}, -63), "82 00 00 00 00 00"},
 };
@@ -65,27 +62,31 @@ INSTANTIATE_TEST_SUITE_P(Layout, SixByteImage, testing::ValuesIn(kImageCases),
 
 struct RoundingCase {
     const char* name;
-    long double value;
-    long double stored;
+    Extended value;
+    Extended stored;
 };
 
 // Values in [1, 2) are significand * 2^-63; the 40 kept bits end at bit 24.
 const RoundingCase kRoundingCases[] = {
-    {"BitsBelowTheRoundingBitPlayNoPart", Value(kLeading | (kRoundingBit - 1), -63), 1.0L},
+    {"BitsBelowTheRoundingBitPlayNoPart", Value(kLeading | (kRoundingBit - 1), -63), Value(1, 0)},
     {"ExactHalfGoesAwayFromZeroNotToEven", Value(kLeading | kRoundingBit, -63),
-     1.0L + Value(1, -39)},
-    {"AboveHalfRoundsUp", Value(kLeading | (2 * kRoundingBit - 1), -63), 1.0L + Value(1, -39)},
-    {"FortyBitsKeptExactly", Value(kLeading | 2 * kRoundingBit, -63), 1.0L + Value(1, -39)},
-    {"NegativeHalfGoesAwayFromZero", -Value(kLeading | kRoundingBit, -63), -1.0L - Value(1, -39)},
-    {"NegativeBelowHalfTruncates", -Value(kLeading | (kRoundingBit - 1), -63), -1.0L},
-    {"CarryIntoExponent", Value(~std::uint64_t{0}, -63), 2.0L},
-    {"CarryIntoExponentFromHalf", Value(~std::uint64_t{0} << 23, -63), 2.0L},
+     Value((kLeading >> 24) + 1, -39)},
+    {"AboveHalfRoundsUp", Value(kLeading | (2 * kRoundingBit - 1), -63),
+     Value((kLeading >> 24) + 1, -39)},
+    {"FortyBitsKeptExactly", Value(kLeading | 2 * kRoundingBit, -63),
+     Value((kLeading >> 24) + 1, -39)},
+    {"NegativeHalfGoesAwayFromZero", Negated(Value(kLeading | kRoundingBit, -63)),
+     Negated(Value((kLeading >> 24) + 1, -39))},
+    {"NegativeBelowHalfTruncates", Negated(Value(kLeading | (kRoundingBit - 1), -63)),
+     Negated(Value(1, 0))},
+    {"CarryIntoExponent", Value(~std::uint64_t{0}, -63), Value(1, 1)},
+    {"CarryIntoExponentFromHalf", Value(~std::uint64_t{0} << 23, -63), Value(1, 1)},
     {"SmallestMagnitudeKept", Value(1, -128), Value(1, -128)},
     {"RoundsUpToSmallestMagnitude", Value(~std::uint64_t{0} << 23, -128 - 64), Value(1, -128)},
-    {"BelowSmallestMagnitudeStoresZero", Value(~std::uint64_t{0} << 24, -128 - 64), 0.0L},
-    {"HalfTheSmallestMagnitudeStoresZero", Value(1, -129), 0.0L},
-    {"DenormalStoresZero", std::numeric_limits<long double>::denorm_min(), 0.0L},
-    {"NegativeBelowSmallestStoresZero", -Value(1, -129), 0.0L},
+    {"BelowSmallestMagnitudeStoresZero", Value(~std::uint64_t{0} << 24, -128 - 64), Extended()},
+    {"HalfTheSmallestMagnitudeStoresZero", Value(1, -129), Extended()},
+    {"DenormalStoresZero", calc_test::kSmallestDenormal, Extended()},
+    {"NegativeBelowSmallestStoresZero", Negated(Value(1, -129)), Extended()},
     {"LargestMagnitudeKept", Value(~std::uint64_t{0} << 24, 127 - 64),
      Value(~std::uint64_t{0} << 24, 127 - 64)},
 };
@@ -105,7 +106,8 @@ TEST(SixByteReal, EveryFortyBitValueReadsBackExactly) {
     for (int exponent = -128; exponent <= 126; ++exponent) {
         for (int i = 0; i < 40; ++i) {
             const std::uint64_t significand = (random() >> 24) | (std::uint64_t{1} << 39);
-            const long double value = Value(significand, exponent - 39) * (i % 2 ? -1 : 1);
+            const Extended value = i % 2 != 0 ? Negated(Value(significand, exponent - 39))
+                                              : Value(significand, exponent - 39);
             const SixByteReal stored = SixByteReal::FromExtended(value);
             ASSERT_EQ(stored.ToExtended(), value)
                 << "significand " << significand << " exponent " << exponent;
@@ -115,23 +117,24 @@ TEST(SixByteReal, EveryFortyBitValueReadsBackExactly) {
 }
 
 TEST(SixByteReal, ZeroExponentReadsAsZeroWhateverTheOtherBits) {
-    EXPECT_EQ(SixByteReal::FromBytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).ToExtended(), 0.0L);
-    EXPECT_EQ(SixByteReal().ToExtended(), 0.0L);
+    EXPECT_EQ(SixByteReal::FromBytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).ToExtended(),
+              Extended());
+    EXPECT_EQ(SixByteReal().ToExtended(), Extended());
 }
 
 TEST(SixByteReal, MagnitudeOfTwoTo127OrMoreOverflows) {
-    const long double tooLarge[] = {
+    const Extended tooLarge[] = {
         Value(1, 127),
-        -Value(1, 127),
+        Negated(Value(1, 127)),
         Value(~std::uint64_t{0} << 23, 127 - 64), // rounds up to 2^127
-        -Value(~std::uint64_t{0} << 23, 127 - 64),
+        Negated(Value(~std::uint64_t{0} << 23, 127 - 64)),
         Value(1, 200),
-        LDBL_MAX,
+        calc_test::kLargest,
     };
-    for (const long double value : tooLarge) {
+    for (const Extended& value : tooLarge) {
         try {
             SixByteReal::FromExtended(value);
-            ADD_FAILURE() << "no overflow for " << static_cast<double>(value);
+            ADD_FAILURE() << "no overflow for " << testing::PrintToString(value);
         } catch (const calc::EOverflow& error) {
             // The error box shows the message of the library's base class.
             const calc::Exception& base = error;
@@ -140,11 +143,11 @@ TEST(SixByteReal, MagnitudeOfTwoTo127OrMoreOverflows) {
     }
 }
 
-TEST(SixByteReal, NotANumberAndInfinitiesAreInvalid) {
-    constexpr auto kInfinity = std::numeric_limits<long double>::infinity();
-    for (const long double value :
-         {std::numeric_limits<long double>::quiet_NaN(), kInfinity, -kInfinity}) {
-        EXPECT_THROW(SixByteReal::FromExtended(value), calc::EInvalidOp);
+TEST(SixByteReal, NotANumberInfinitiesAndUnnormalsAreInvalid) {
+    for (const Extended& value : {calc_test::kQuietNaN, calc_test::kInfinity,
+                                  Negated(calc_test::kInfinity), calc_test::kUnnormal}) {
+        EXPECT_THROW(SixByteReal::FromExtended(value), calc::EInvalidOp)
+            << testing::PrintToString(value);
     }
 }
 

@@ -11,29 +11,27 @@ namespace {
 using calc::CircumferenceToDiameter;
 using calc::DiameterToCircumference;
 
-__extension__ using UInt128 = unsigned __int128;
-
-// Pi lies strictly between kPiBelow / 10^30 and kPiAbove / 10^30.
-constexpr UInt128 kPowerOf10To30 = UInt128{1'000'000'000'000'000} * 1'000'000'000'000'000;
-constexpr UInt128 kPiBelow = UInt128{3'141'592'653'589'793} * 1'000'000'000'000'000 +
-                             238'462'643'383'279; // 3.141592653589793238462643383279
-constexpr UInt128 kPiAbove = kPiBelow + 1;
+// Pi lies strictly between kPiBelow / 10^14 and kPiAbove / 10^14: close
+// enough for every 16-bit argument, and every product fits in 64 bits.
+constexpr std::uint64_t kPowerOf10To14 = 100'000'000'000'000;
+constexpr std::uint64_t kPiBelow = 314'159'265'358'979; // 3.14159265358979
+constexpr std::uint64_t kPiAbove = kPiBelow + 1;
 
 // The mathematical results truncated toward zero, from integers alone. Where
 // the floors at both ends of pi's interval agree, they are the floor at pi.
 bool ExactCircumference(std::int32_t diameter, std::int32_t& result) {
-    const UInt128 magnitude = static_cast<UInt128>(diameter < 0 ? -diameter : diameter);
-    const UInt128 low = magnitude * kPiBelow / kPowerOf10To30;
-    const UInt128 high = magnitude * kPiAbove / kPowerOf10To30;
+    const auto magnitude = static_cast<std::uint64_t>(diameter < 0 ? -diameter : diameter);
+    const std::uint64_t low = magnitude * kPiBelow / kPowerOf10To14;
+    const std::uint64_t high = magnitude * kPiAbove / kPowerOf10To14;
     result = static_cast<std::int32_t>(low) * (diameter < 0 ? -1 : 1);
     return low == high;
 }
 
 bool ExactDiameter(std::int32_t circumference, std::int32_t& result) {
-    const UInt128 magnitude =
-        static_cast<UInt128>(circumference < 0 ? -circumference : circumference);
-    const UInt128 low = magnitude * kPowerOf10To30 / kPiAbove;
-    const UInt128 high = magnitude * kPowerOf10To30 / kPiBelow;
+    const auto magnitude =
+        static_cast<std::uint64_t>(circumference < 0 ? -circumference : circumference);
+    const std::uint64_t low = magnitude * kPowerOf10To14 / kPiAbove;
+    const std::uint64_t high = magnitude * kPowerOf10To14 / kPiBelow;
     result = static_cast<std::int32_t>(low) * (circumference < 0 ? -1 : 1);
     return low == high;
 }
