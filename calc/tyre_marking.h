@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// A tyre on its rim, in millimetres.
+struct TyreSize {
+    int widthMm;
+    int beadSeatMm;
+
+    // The wheel's diameter: the bead seat plus the tyre's height on both
+    // sides, taken as its width.
+    int DiameterMm() const { return beadSeatMm + 2 * widthMm; }
+    bool operator==(const TyreSize&) const = default;
+};
+
+// The size a marking stands for, or the French message that says why it is
+// refused; exactly one of the two is set.
+struct TyreMarking {
+    std::optional<TyreSize> size;
+    std::string error;
+};
+
+// Reads a tyre marking, UTF-8, in any case, with blanks, "x" or "×":
+//  - width-bead seat in mm: «25-622», «37-584»;
+//  - French sizes: «700x25C», «650x38B», «650x35A», «650x23C»;
+//  - decimal inches: «29x2.2», «28x1.6», «27.5x2.25», «26x1.95», «24x1.75»,
+//    «20x1.75», «16x1.75»; the width × 25.4 rounded to the mm, a half away
+//    from zero;
+//  - fractional inches: «26 x 1 3/8», «27 x 1 1/4», «28 x 1 1/2».
+// Widths run from 10 to 150 mm, bead seats from 100 to 999 mm.
+TyreMarking ParseTyreMarking(std::string_view marking);
+
+// The width-bead seat marking of a size: «25-622».
+std::string IsoMarking(TyreSize size);
+
+// The list of accepted forms, as the parser's messages give it.
+extern const std::string_view kTyreMarkingForms;
+
+} // namespace calc
