@@ -267,7 +267,11 @@ TyreMarking FractionalInches(std::string_view marking, int wheelThousandths, int
 TyreMarking AfterWheel(std::string_view marking, int wheel, Reader reader) {
     const Reader start = reader;
     if (const std::optional<int> width = reader.Digits()) {
-        const std::string_view rest = reader.Rest();
+        // The rim's letter, right after the width or one blank away.
+        std::string_view rest = reader.Rest();
+        if (rest.size() == 2 && rest.front() == ' ') {
+            rest.remove_prefix(1);
+        }
         if (rest.size() == 1 && rest.front() >= 'a' && rest.front() <= 'c') {
             return French(marking, wheel, *width, rest.front());
         }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <iterator>
 #include <optional>
 
 namespace drivetrain {
@@ -26,11 +27,17 @@ struct CadenceBand {
     bool operator==(const CadenceBand&) const = default;
 };
 
+// A road bike's drivetrain, the setup a new document starts from. (Built from
+// arrays: GCC warns falsely on lists initialised in place here.)
+inline constexpr int kDefaultChainrings[] = {50, 34};
+inline constexpr int kDefaultCassette[] = {11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28};
+
 // A whole drivetrain. Chainrings keep the order they were given in; the
 // cassette may come in any order and is shown increasing (InIncreasingOrder).
 struct Setup {
-    QList<int> chainrings{50, 34};
-    QList<int> cassette{11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28};
+    QList<int> chainrings =
+        QList<int>(std::begin(kDefaultChainrings), std::end(kDefaultChainrings));
+    QList<int> cassette = QList<int>(std::begin(kDefaultCassette), std::end(kDefaultCassette));
     Wheel wheel;
     int crankTenthsMm = 1725; // 172.5 mm
     int cadence = 90;         // crank revolutions per minute

@@ -8,7 +8,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QPair>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,11 +70,11 @@ QString NumberText(double value) {
 QString ParseErrorText(QJsonParseError::ParseError error) {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("objet non terminé (« } » manquante)");
+        return QStringLiteral("« , » ou « } » attendue dans un objet");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("« : » manquant après un nom");
+        return QStringLiteral("« : » attendu après un nom");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("liste non terminée (« ] » manquant)");
+        return QStringLiteral("« , » ou « ] » attendu dans une liste");
     case QJsonParseError::MissingValueSeparator:
         return QStringLiteral("« , » manquante entre deux valeurs");
     case QJsonParseError::IllegalValue:
@@ -101,8 +103,10 @@ QString ParseErrorText(QJsonParseError::ParseError error) {
     return QStringLiteral("erreur de syntaxe");
 }
 
-// Line and column (from 1, in characters) of a byte offset into UTF-8 text.
+// Line and column (from 1, in characters) of the character a parse error
+// names: Qt's offset lies just past it, or at the end of a truncated text.
 QString Position(const QByteArray& json, qsizetype offset) {
+    offset = offset < json.size() ? offset - 1 : json.size();
     offset = std::clamp<qsizetype>(offset, 0, json.size());
     int line = 1;
     int column = 1;
@@ -264,6 +268,20 @@ QString TooLarge(qint64 bytes) {
         .arg(kMaxSetupFileBytes);
 }
 
+// One JSON value on one line, escaped by Qt.
+QByteArray Compact(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QByteArray NumberList(const QList<int>& numbers) {
+    QByteArrayList items;
+    for (int number : numbers) {
+        items.append(QByteArray::number(number));
+    }
+    return "[" + items.join(", ") + "]";
+}
+
 QString Shown(const QString& path) {
     return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
 }
@@ -331,42 +349,45 @@ SetupRead ReadSetupFile(const QString& path) {
 }
 
 QByteArray WriteSetup(const Setup& setup) {
-    QJsonObject object;
-    object.insert(QStringLiteral("format"), kFormat);
-    object.insert(QStringLiteral("version"), kVersion);
+    // Written by hand rather than through QJsonObject, which sorts its keys:
+    // the file reads in the documented order, and lists stay on one line.
+    QList<QPair<QString, QByteArray>> members{
+        {QStringLiteral("format"), Compact(kFormat)},
+        {QStringLiteral("version"), Compact(kVersion)},
+    };
     if (!setup.name.isEmpty()) {
-        object.insert(QStringLiteral("name"), setup.name);
+        members.append({QStringLiteral("name"), Compact(setup.name)});
     }
-    object.insert(QStringLiteral("chainrings"),
-                  QJsonArray::fromVariantList(
-                      QVariantList(setup.chainrings.begin(), setup.chainrings.end())));
-    const QList<int> cogs = InIncreasingOrder(setup.cassette);
-    object.insert(QStringLiteral("cassette"),
-                  QJsonArray::fromVariantList(QVariantList(cogs.begin(), cogs.end())));
-    QJsonObject wheel;
+    members.append({QStringLiteral("chainrings"), NumberList(setup.chainrings)});
+    members.append({QStringLiteral("cassette"), NumberList(InIncreasingOrder(setup.cassette))});
     switch (setup.wheel.given) {
     case WheelGiven::Tyre:
-        wheel.insert(QStringLiteral("tyre"), setup.wheel.tyre);
+        members.append({QStringLiteral("wheel"), "{\"tyre\": " + Compact(setup.wheel.tyre) + "}"});
         break;
     case WheelGiven::Diameter:
-        wheel.insert(QStringLiteral("diameter"), setup.wheel.millimetres);
+        members.append(
+            {QStringLiteral("wheel"), "{\"diameter\": " + Compact(setup.wheel.millimetres) + "}"});
         break;
     case WheelGiven::Circumference:
-        wheel.insert(QStringLiteral("circumference"), setup.wheel.millimetres);
+        members.append({QStringLiteral("wheel"),
+                        "{\"circumference\": " + Compact(setup.wheel.millimetres) + "}"});
         break;
     }
-    object.insert(QStringLiteral("wheel"), wheel);
     // Whole millimetres are written as integers; tenths as the nearest double,
     // whose shortest text is the tenth itself.
-    if (setup.crankTenthsMm % 10 == 0) {
-        object.insert(QStringLiteral("crankLength"), setup.crankTenthsMm / 10);
-    } else {
-        object.insert(QStringLiteral("crankLength"), setup.crankTenthsMm / 10.0);
+    members.append({QStringLiteral("crankLength"), setup.crankTenthsMm % 10 == 0
+                                                       ? Compact(setup.crankTenthsMm / 10)
+                                                       : Compact(setup.crankTenthsMm / 10.0)});
+    members.append({QStringLiteral("cadence"), Compact(setup.cadence)});
+    members.append({QStringLiteral("cadenceBand"),
+                    NumberList({setup.cadenceBand.min, setup.cadenceBand.max})});
+
+    QByteArray json = "{\n";
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        json += "    " + Compact(members[i].first) + ": " + members[i].second;
+        json += i + 1 < members.size() ? ",\n" : "\n";
     }
-    object.insert(QStringLiteral("cadence"), setup.cadence);
-    object.insert(QStringLiteral("cadenceBand"),
-                  QJsonArray{setup.cadenceBand.min, setup.cadenceBand.max});
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return json + "}\n";
 }
 
 QString WriteSetupFile(const QString& path, const Setup& setup) {

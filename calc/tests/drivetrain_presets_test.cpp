@@ -1,0 +1,65 @@
+#include "calc/drivetrain_presets.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Joined(std::span<const int> teeth, const char* separator) {
+    std::string text;
+    for (int t : teeth) {
+        text += (text.empty() ? "" : separator) + std::to_string(t);
+    }
+    return text;
+}
+
+TEST(ChainsetPresets, NamesSayTheirRingsFromTheLargest) {
+    for (const calc::ChainsetPreset& chainset : calc::ChainsetPresets) {
+        EXPECT_EQ(chainset.name, Joined(chainset.chainrings, "/"));
+        EXPECT_TRUE(std::is_sorted(chainset.chainrings.rbegin(), chainset.chainrings.rend()))
+            << chainset.name;
+        EXPECT_GE(chainset.chainrings.size(), 1U);
+        EXPECT_LE(chainset.chainrings.size(), 3U);
+        for (int teeth : chainset.chainrings) {
+            EXPECT_TRUE(teeth >= 5 && teeth <= 70) << chainset.name;
+        }
+    }
+}
+
+TEST(CassettePresets, CogsIncreaseAndMatchTheirName) {
+    std::set<std::string_view> names;
+    for (const calc::CassettePreset& cassette : calc::CassettePresets) {
+        EXPECT_TRUE(names.insert(cassette.name).second) << cassette.name;
+        ASSERT_FALSE(cassette.cogs.empty());
+        EXPECT_LE(cassette.cogs.size(), 14U);
+        EXPECT_TRUE(std::adjacent_find(cassette.cogs.begin(), cassette.cogs.end(),
+                                       std::greater_equal<>()) == cassette.cogs.end())
+            << cassette.name;
+        EXPECT_GE(cassette.cogs.front(), 5);
+        EXPECT_LE(cassette.cogs.back(), 60);
+        const std::string span = cassette.cogs.size() == 1
+                                     ? std::to_string(cassette.cogs.front())
+                                     : std::to_string(cassette.cogs.front()) + "-" +
+                                           std::to_string(cassette.cogs.back()) + " (" +
+                                           std::to_string(cassette.cogs.size()) + " vitesses)";
+        EXPECT_EQ(cassette.name, span);
+    }
+}
+
+TEST(TyrePresets, BothMarkingsReadAsTheSizeAndEveryRimIsThere) {
+    std::set<int> rims;
+    for (const calc::TyrePreset& tyre : calc::TyrePresets) {
+        const calc::TyreMarking iso = calc::ParseTyreMarking(calc::IsoMarking(tyre.size));
+        const calc::TyreMarking usual = calc::ParseTyreMarking(tyre.usual);
+        EXPECT_EQ(iso.size, tyre.size) << iso.error;
+        EXPECT_EQ(usual.size, tyre.size) << tyre.usual << ": " << usual.error;
+        rims.insert(tyre.size.beadSeatMm);
+    }
+    for (int rim : {622, 584, 559, 571, 590, 507, 406, 305}) {
+        EXPECT_TRUE(rims.count(rim)) << rim;
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "calc/development.h"
+#include "calc/wheel.h"
+#include "drivetrain/csv_command.h"
+#include "drivetrain/csv_export.h"
+#include "drivetrain/setup_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CsvCase {
+    const char* name;
+    drivetrain::Setup setup;
+    int circumference; // what the wheel gives, worked out here
+};
+
+drivetrain::Setup Made(QList<int> chainrings, QList<int> cassette, drivetrain::Wheel wheel,
+                       int cadence, drivetrain::CadenceBand band) {
+    drivetrain::Setup setup;
+    setup.chainrings = chainrings;
+    setup.cassette = cassette;
+    setup.wheel = wheel;
+    setup.cadence = cadence;
+    setup.cadenceBand = band;
+    return setup;
+}
+
+const CsvCase kCsvCases[] = {
+    {"Road", drivetrain::Setup(), calc::DiameterToCircumference(622 + 2 * 25)},
+    {"SingleSpeedMeasured",
+     Made({48}, {17}, drivetrain::Wheel::FromCircumference(2105), 100, {60, 120}), 2105},
+    {"TripleFourteenUnordered",
+     Made({30, 50, 39}, {60, 5, 11, 12, 13, 14, 15, 17, 19, 21, 24, 28, 32, 36},
+          drivetrain::Wheel::FromTyre("26x2.5"), 200, {10, 200}),
+     calc::DiameterToCircumference(559 + 2 * 64)},
+    {"LargestCircumference",
+     Made({70, 5}, {5, 60}, drivetrain::Wheel::FromCircumference(3142), 10, {10, 10}), 3142},
+};
+
+std::vector<std::vector<std::string>> Records(const QByteArray& csv) {
+    std::vector<std::vector<std::string>> records;
+    const std::string text = csv.toStdString();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every record ends in CRLF";
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string line = text.substr(start, end - start);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos;
+             from = comma + 1) {
+            fields.push_back(line.substr(from, comma - from));
+        }
+        fields.push_back(line.substr(from));
+        records.push_back(fields);
+        start = end + 2;
+    }
+    return records;
+}
+
+std::string Number(const std::string& result) {
+    return result.substr(0, result.find(' '));
+}
+
+class Csv : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(Csv, EveryCellHasTheCalculatorsDigits) {
+    const drivetrain::Setup& setup = GetParam().setup;
+    const auto records = Records(drivetrain::CsvText(drivetrain::ComputeGearTable(setup)));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0],
+              (std::vector<std::string>{"chainring", "cog", "development_m", "speed_kmh",
+                                        "speed_min_kmh", "speed_max_kmh", "ratio", "gear_inches",
+                                        "gain_ratio", "step_pct", "cross_chained"}));
+    const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
+    ASSERT_EQ(records.size(), 1 + setup.chainrings.size() * cogs.size());
+
+    const auto c = static_cast<std::int16_t>(GetParam().circumference);
+    std::size_t at = 1;
+    for (int chainring : setup.chainrings) {
+        for (qsizetype row = 0; row < cogs.size(); ++row, ++at) {
+            const auto ring = static_cast<std::int16_t>(chainring);
+            const auto cog = static_cast<std::int16_t>(cogs[row]);
+            const std::vector<std::string>& r = records[at];
+            ASSERT_EQ(r.size(), 11U) << at;
+            EXPECT_EQ(r[0], std::to_string(chainring));
+            EXPECT_EQ(r[1], std::to_string(cogs[row]));
+            EXPECT_EQ(r[2], Number(calc::DevelopmentText(ring, c, cog)));
+            const auto speed = [&](int cadence) {
+                return Number(calc::SpeedText(static_cast<std::int16_t>(cadence), ring, c, cog));
+            };
+            EXPECT_EQ(r[3], speed(setup.cadence));
+            EXPECT_EQ(r[4], speed(setup.cadenceBand.min));
+            EXPECT_EQ(r[5], speed(setup.cadenceBand.max));
+            EXPECT_EQ(r[9].empty(), row == 0) << at;
+            EXPECT_TRUE(r[10] == "0" || r[10] == "1") << at;
+            for (std::size_t field = 2; field < 10; ++field) {
+                EXPECT_EQ(r[field].find_first_not_of("0123456789."), std::string::npos)
+                    << at << ": " << r[field];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Csv, testing::ValuesIn(kCsvCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Csv, RowsOfTheRoadSetup) {
+    const QByteArray csv = drivetrain::CsvText(drivetrain::ComputeGearTable(drivetrain::Setup()));
+    EXPECT_TRUE(csv.contains("\r\n50,11,9.60,51.82,46.06,57.57,4.55,120.3,8.85,,1\r\n"));
+    EXPECT_TRUE(csv.contains("\r\n34,28,2.56,13.84,12.30,15.38,1.21,32.1,2.37,12.0,1\r\n"));
+    EXPECT_TRUE(csv.endsWith("\r\n"));
+}
+
+class CsvCommand : public testing::Test {
+protected:
+    QString Write(const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CsvCommand, WritesTheTableOfTheFile) {
+    drivetrain::Setup setup;
+    setup.chainrings = {34, 50};
+    const QString path = Write("road.json", drivetrain::WriteSetup(setup));
+    EXPECT_EQ(drivetrain::RunCsvCommand(path, out, err), 0);
+    EXPECT_EQ(out.str(), drivetrain::CsvText(drivetrain::ComputeGearTable(setup)).toStdString());
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CsvCommand, ErrorsGoToStandardErrorOnly) {
+    const QString path = Write("bad.json", R"({"format": "developpements-table", "version": 1,)");
+    EXPECT_NE(drivetrain::RunCsvCommand(path, out, err), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("erreur JSON ligne 1"), std::string::npos) << err.str();
+}
+
+TEST_F(CsvCommand, CommandLine) {
+    const std::string path =
+        Write("road.json", drivetrain::WriteSetup(drivetrain::Setup())).toStdString();
+    std::string program = "developpements-table", csv = "--csv", file = path, extra = "x";
+    {
+        char* argv[] = {program.data(), csv.data(), file.data()};
+        EXPECT_EQ(drivetrain::RunCsvCommandLine(3, argv, out, err), 0);
+        EXPECT_TRUE(out.str().rfind("chainring,cog,", 0) == 0);
+    }
+    {
+        char* argv[] = {program.data(), file.data()};
+        EXPECT_EQ(drivetrain::RunCsvCommandLine(2, argv, out, err), std::nullopt);
+        char* bare[] = {program.data()};
+        EXPECT_EQ(drivetrain::RunCsvCommandLine(1, bare, out, err), std::nullopt);
+    }
+    out.str("");
+    for (int argc : {2, 4}) {
+        char* argv[] = {program.data(), csv.data(), file.data(), extra.data()};
+        const std::optional<int> status = drivetrain::RunCsvCommandLine(argc, argv, out, err);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_NE(*status, 0);
+    }
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("Usage : developpements-table --csv FICHIER"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "drivetrain/gear_table.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using drivetrain::ComputeGearTable;
+using drivetrain::GearTable;
+
+drivetrain::Setup RoadSetup() {
+    drivetrain::Setup setup;
+    setup.chainrings = {39, 53};       // smallest first, as a file may give them
+    setup.cassette = {25, 11, 21, 12}; // any order
+    setup.wheel = drivetrain::Wheel::FromTyre("25-622");
+    setup.crankTenthsMm = 1725;
+    setup.cadence = 90;
+    setup.cadenceBand = {80, 100};
+    return setup;
+}
+
+std::vector<std::vector<bool>> CrossChained(const GearTable& table) {
+    std::vector<std::vector<bool>> marks(table.cogs.size());
+    for (int row = 0; row < table.cogs.size(); ++row) {
+        for (int column = 0; column < table.chainrings.size(); ++column) {
+            marks[row].push_back(table.Cell(row, column).crossChained);
+        }
+    }
+    return marks;
+}
+
+TEST(GearTable, KeepsRingOrderAndSortsCogs) {
+    const GearTable table = ComputeGearTable(RoadSetup());
+    ASSERT_TRUE(table.error.isEmpty()) << table.error.toStdString();
+    EXPECT_EQ(table.chainrings, (QList<int>{39, 53}));
+    EXPECT_EQ(table.cogs, (QList<int>{11, 12, 21, 25}));
+    ASSERT_EQ(table.cells.size(), 8);
+    EXPECT_EQ(table.Cell(2, 1).chainring, 53);
+    EXPECT_EQ(table.Cell(2, 1).cog, 21);
+    EXPECT_EQ(table.wheel, (drivetrain::WheelSize{672, 2111}));
+}
+
+TEST(GearTable, CellCarriesEveryMeasure) {
+    const drivetrain::GearCell& cell = ComputeGearTable(RoadSetup()).Cell(0, 1); // 53 × 11
+    EXPECT_EQ(cell.development, QStringLiteral("10.17"));
+    EXPECT_EQ(cell.speed, QStringLiteral("54.92"));
+    EXPECT_EQ(cell.speedMin, QStringLiteral("48.82"));
+    EXPECT_EQ(cell.speedMax, QStringLiteral("61.03"));
+    EXPECT_EQ(cell.ratio, QStringLiteral("4.82"));
+    EXPECT_EQ(cell.gearInches, QStringLiteral("127.5"));
+    EXPECT_EQ(cell.gainRatio, QStringLiteral("9.38"));
+    EXPECT_NEAR(cell.developmentMetres, 10.1712, 1e-4);
+}
+
+TEST(GearTable, StepsAndRange) {
+    const GearTable table = ComputeGearTable(RoadSetup());
+    // 1/11, 9/12, 4/21 (19.05 %).
+    EXPECT_EQ(table.steps, (QList<QString>{QString(), "9.1", "75.0", "19.0"}));
+    // 53/11 ÷ 39/25 = 308.86 %.
+    EXPECT_EQ(table.rangePercent, 309);
+}
+
+struct CrossCase {
+    const char* name;
+    QList<int> chainrings;
+    QList<int> cassette;
+    std::vector<std::vector<bool>> marks; // per cog row, per chainring column
+};
+
+const CrossCase kCrossCases[] = {
+    {"OneRingNone", {42}, {11, 13, 15}, {{false}, {false}, {false}}},
+    {"TwoRingsSmallestGivenFirst",
+     {39, 53},
+     {11, 12, 21, 25},
+     {{false, true}, {false, true}, {true, false}, {true, false}}},
+    {"ThreeRingsMiddleNever",
+     {50, 39, 30},
+     {11, 13, 15, 17, 19},
+     {{true, false, false},
+      {true, false, false},
+      {false, false, false},
+      {false, false, true},
+      {false, false, true}}},
+    // With fewer than two cogs each rule takes what there is.
+    {"OneCogOnTwoRings", {50, 34}, {15}, {{true, true}}},
+};
+
+class CrossChaining : public testing::TestWithParam<CrossCase> {};
+
+TEST_P(CrossChaining, MarksTheTwoCogsAtEachEnd) {
+    drivetrain::Setup setup = RoadSetup();
+    setup.chainrings = GetParam().chainrings;
+    setup.cassette = GetParam().cassette;
+    const GearTable table = ComputeGearTable(setup);
+    ASSERT_TRUE(table.error.isEmpty()) << table.error.toStdString();
+    EXPECT_EQ(CrossChained(table), GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrossChaining, testing::ValuesIn(kCrossCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GearTable, OverlapsOnlyAcrossRings) {
+    drivetrain::Setup setup = RoadSetup();
+    setup.chainrings = {50, 34};
+    setup.cassette = {11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28};
+    const GearTable table = ComputeGearTable(setup);
+    const auto row = [&](int cog) { return static_cast<int>(table.cogs.indexOf(cog)); };
+    // 50/19 = 2.632 and 34/13 = 2.615 are 0.6 % apart.
+    EXPECT_TRUE(table.Cell(row(19), 0).overlaps);
+    EXPECT_TRUE(table.Cell(row(13), 1).overlaps);
+    // 50/11 = 4.55 is far above 34/11 = 3.09, the largest on the other ring.
+    EXPECT_FALSE(table.Cell(row(11), 0).overlaps);
+    // 34/11 = 3.09 and 50/17 = 2.94 are 5 % apart, 50/15 = 3.33 more.
+    EXPECT_FALSE(table.Cell(row(11), 1).overlaps);
+
+    // On one ring, neighbours as close as 1.4 % are no overlap.
+    setup.chainrings = {42};
+    setup.cassette = {50, 51};
+    for (const drivetrain::GearCell& cell : ComputeGearTable(setup).cells) {
+        EXPECT_FALSE(cell.overlaps);
+    }
+}
+
+TEST(GearTable, UnsoundSetupGivesOnlyTheMessage) {
+    drivetrain::Setup setup = RoadSetup();
+    setup.cadence = 0;
+    const GearTable table = ComputeGearTable(setup);
+    EXPECT_TRUE(table.error.contains(QStringLiteral("Fréquence de pédalage")));
+    EXPECT_TRUE(table.cells.isEmpty());
+    EXPECT_TRUE(table.cogs.isEmpty());
+}
+
+} // namespace
