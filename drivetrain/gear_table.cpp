@@ -40,8 +40,9 @@ GearCell MakeCell(const Setup& setup, const WheelSize& wheel, int chainring, int
     return cell;
 }
 
-// On two or three chainrings: the two largest cogs on the smallest ring and
-// the two smallest cogs on the largest ring.
+// On two or three chainrings, the gears whose chain runs most askew: the
+// largest ring, outermost, on the two largest cogs, innermost, and the
+// smallest ring on the two smallest cogs.
 void MarkCrossChained(GearTable& table) {
     const qsizetype columns = table.chainrings.size();
     const qsizetype rows = table.cogs.size();
@@ -53,8 +54,8 @@ void MarkCrossChained(GearTable& table) {
     const auto largest = std::max_element(table.chainrings.begin(), table.chainrings.end()) -
                          table.chainrings.begin();
     for (qsizetype row = 0; row < std::min<qsizetype>(2, rows); ++row) {
-        table.cells[(rows - 1 - row) * columns + smallest].crossChained = true;
-        table.cells[row * columns + largest].crossChained = true;
+        table.cells[(rows - 1 - row) * columns + largest].crossChained = true;
+        table.cells[row * columns + smallest].crossChained = true;
     }
 }
 

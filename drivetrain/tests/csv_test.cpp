@@ -116,9 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Csv, testing::ValuesIn(kCsvCases),
 
 TEST(Csv, RowsOfTheRoadSetup) {
     const QByteArray csv = drivetrain::CsvText(drivetrain::ComputeGearTable(drivetrain::Setup()));
-    EXPECT_TRUE(csv.contains("\r\n50,11,9.60,51.82,46.06,57.57,4.55,120.3,8.85,,1\r\n"));
-    EXPECT_TRUE(csv.contains("\r\n34,28,2.56,13.84,12.30,15.38,1.21,32.1,2.37,12.0,1\r\n"));
-    EXPECT_TRUE(csv.endsWith("\r\n"));
+    EXPECT_TRUE(csv.contains("\r\n50,11,9.60,51.82,46.06,57.57,4.55,120.3,8.85,,0\r\n"
+                             "50,12,8.80,47.50,42.22,52.78,4.17,110.2,8.12,9.1,0\r\n"));
+    // The large ring's last cog, then the small ring's first: both crossed.
+    EXPECT_TRUE(csv.contains("\r\n50,28,3.77,20.36,18.09,22.62,1.79,47.2,3.48,12.0,1\r\n"
+                             "34,11,6.52,35.23,31.32,39.15,3.09,81.8,6.02,,1\r\n"));
+    EXPECT_TRUE(csv.endsWith("\r\n34,28,2.56,13.84,12.30,15.38,1.21,32.1,2.37,12.0,0\r\n"));
 }
 
 class CsvCommand : public testing::Test {

@@ -67,20 +67,21 @@ struct CrossCase {
     std::vector<std::vector<bool>> marks; // per cog row, per chainring column
 };
 
+// Rows are cogs from the smallest, columns the chainrings in the setup's order.
 const CrossCase kCrossCases[] = {
     {"OneRingNone", {42}, {11, 13, 15}, {{false}, {false}, {false}}},
     {"TwoRingsSmallestGivenFirst",
      {39, 53},
      {11, 12, 21, 25},
-     {{false, true}, {false, true}, {true, false}, {true, false}}},
+     {{true, false}, {true, false}, {false, true}, {false, true}}},
     {"ThreeRingsMiddleNever",
      {50, 39, 30},
      {11, 13, 15, 17, 19},
-     {{true, false, false},
-      {true, false, false},
-      {false, false, false},
+     {{false, false, true},
       {false, false, true},
-      {false, false, true}}},
+      {false, false, false},
+      {true, false, false},
+      {true, false, false}}},
     // With fewer than two cogs each rule takes what there is.
     {"OneCogOnTwoRings", {50, 34}, {15}, {{true, true}}},
 };

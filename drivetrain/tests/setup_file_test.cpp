@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
