@@ -1,0 +1,162 @@
+#!/usr/bin/python3
+"""The calculator as a user meets it: on a desktop of its own under a window
+manager, driven with the keyboard and the mouse, judged by the texts it
+shows on the accessibility bus.
+
+    e2e/calculator_test.py --program build/default/app/developpements [-k NAME]
+"""
+
+from program import Options, ProgramTestCase, main
+
+TITLE = "Développements cyclistes"
+# The executable's name, first character as it stands.
+ERROR_TITLE = "developpements"
+CONVERSION_ERROR = "Conversion de type variant incorrecte."
+START_RESULTS = ("10.40 m", "37.42 km/h")
+CHAINRING_39_RESULTS = ("7.80 m", "28.07 km/h")
+
+
+class CalculatorCase(ProgramTestCase):
+    title = TITLE
+    # A French user's locale: the spinners group digits with its separator.
+    environment = {"LANG": "fr_FR.UTF-8"}
+
+    def open(self, **environment):
+        """Starts the program and waits for its window, showing its first
+        results; returns the run and the window on the bus."""
+        run = self.start(**environment)
+        window = run.window(TITLE)
+        self.wait_for(lambda: self.results(run, window) == START_RESULTS, "first results")
+        run.xid = run.x_window(TITLE)
+        run.activate(run.xid)
+        return run, window
+
+    def results(self, run, window):
+        """The development and the speed as the window shows them."""
+        return tuple(run.text(run.find(window, "label", name)) for name in ("Développement", "Vitesse"))
+
+    def assert_results(self, run, window, expected, after):
+        self.wait_for(lambda: self.results(run, window) == expected, f"results {expected} after {after}")
+
+    def replace_text(self, run, window, box, text):
+        """Puts text into an edit box as a user does: a click into it, select
+        all, type."""
+        run.click(run.find(window, "text", box))
+        run.keys("ctrl+a")
+        run.type(text)
+
+
+class CalculatorTest(CalculatorCase):
+    def test_window_opens_as_designed_with_its_first_results(self):
+        run, window = self.open()
+        # Placed and sized as designed, frame and caption included, however
+        # large the screen.
+        self.wait_for(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "window at 65,121 661x409")
+        self.stays(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "the window moved or resized")
+        self.assertEqual(self.results(run, window), START_RESULTS)
+        self.assertEqual(run.error_boxes(), [])
+
+    def test_typed_chainring_changes_both_results_and_typing_it_back_restores_them(self):
+        run, window = self.open()
+        self.replace_text(run, window, "Plateau", "39")
+        run.keys("Tab")
+        self.assert_results(run, window, CHAINRING_39_RESULTS, "39 in the chainring box")
+        self.replace_text(run, window, "Plateau", "52")
+        run.keys("Tab")
+        self.assert_results(run, window, START_RESULTS, "52 typed back")
+
+    def test_wheel_preset_sets_the_circumference_and_both_results(self):
+        run, window = self.open()
+        wheels = run.find(window, "panel", "Roue")
+        circumference = run.find(window, "spin button", "Circonférence (mm)")
+        run.click(run.find(wheels, "radio button", "VTT 26''"))
+        # 663 mm across: 2 082 mm around, the fraction dropped.
+        self.assert_results(run, window, ("9.84 m", "35.43 km/h"), "the preset VTT 26''")
+        self.assertEqual(run.value(circumference), 2082)
+        run.click(run.find(wheels, "radio button", "Route standard"))
+        self.assert_results(run, window, START_RESULTS, "the preset Route standard")
+        self.assertEqual(run.value(circumference), 2199)
+
+    def close_the_one_error_box(self, run, after):
+        """Waits for the one error box that an action must open, checks its
+        title and message, closes it with Return, and checks that no other
+        one opens: the window, activated again when the box closes, must not
+        enter or leave the faulty box again."""
+        boxes = self.wait_for(run.error_boxes, f"error box after {after}")
+        self.stays(lambda: len(run.error_boxes()) == 1, f"more than one error box after {after}", seconds=1)
+        self.assertEqual(boxes, [(ERROR_TITLE, CONVERSION_ERROR)])
+        box = next(xid for xid in run.x_windows() if xid != run.xid)
+        run.activate(box)
+        run.keys("Return")
+        self.wait_for(lambda: not run.error_boxes(), f"closed error box after {after}")
+        self.stays(lambda: not run.error_boxes(), f"another error box opens after {after}")
+        self.assertTrue(run.running(), f"the program ended after {after}")
+
+    def test_text_that_is_no_number_gives_one_error_box_and_leaves_the_results(self):
+        run, window = self.open()
+        self.replace_text(run, window, "Plateau", "abc")
+        run.keys("Tab")
+        self.close_the_one_error_box(run, "«abc» then Tab")
+        self.assertEqual(self.results(run, window), START_RESULTS)
+        self.assertEqual(run.text(run.find(window, "text", "Plateau")), "abc")
+
+    def test_entering_the_faulty_box_again_shows_the_error_again(self):
+        run, window = self.open()
+        self.replace_text(run, window, "Plateau", "abc")
+        run.keys("Tab")
+        self.close_the_one_error_box(run, "«abc» then Tab")
+        run.click(run.find(window, "text", "Plateau"))
+        self.close_the_one_error_box(run, "a click back into the box holding «abc»")
+        run.keys("ctrl+a")
+        run.type("39")
+        run.keys("Tab")
+        self.assert_results(run, window, CHAINRING_39_RESULTS, "39 typed over «abc»")
+        self.assertEqual(run.error_boxes(), [])
+
+    def test_alt_f4_ends_the_program_with_status_0_even_over_a_faulty_box(self):
+        run, window = self.open()
+        # Closing runs no handler: a box left holding «abc» does not hold
+        # the program back.
+        self.replace_text(run, window, "Plateau", "abc")
+        run.activate(run.xid)
+        run.keys("alt+F4")
+        self.assertEqual(run.exit_status(), 0, run.output())
+
+    def test_screenshots_at_the_design_density_and_twice_it(self):
+        # The software centre's metadata links to screenshot.png.
+        names = {1: ("screenshot-1x.png", "screenshot.png"), 2: ("screenshot-2x.png",)}
+        for density, (name, *copies) in names.items():
+            with self.subTest(density=density):
+                run, window = self.open(QT_SCALE_FACTOR=str(density))
+                # Geometry, fonts and results are the same at any density.
+                self.assertEqual(self.results(run, window), START_RESULTS)
+                picture = self.settled_capture(run, name)
+                # The whole window, frame included.
+                self.assertEqual(self.size(run, picture), run.outer_geometry(run.xid)[2:])
+                if Options.screenshots:
+                    Options.screenshots.mkdir(parents=True, exist_ok=True)
+                    for copy in (name, *copies):
+                        (Options.screenshots / copy).write_bytes(picture.read_bytes())
+
+    def settled_capture(self, run, name):
+        """A picture of the window once two captures in a row agree: placed
+        by the window manager, and painted."""
+        work = run.log.parent
+        previous = None
+
+        def settled():
+            nonlocal previous
+            picture = run.capture(run.xid, work / name).read_bytes()
+            same, previous = picture == previous, picture
+            return same
+
+        self.wait_for(settled, "still window to capture")
+        return work / name
+
+    def size(self, run, picture):
+        width, height = run.x("identify", "-format", "%w %h", str(picture)).split()
+        return int(width), int(height)
+
+
+if __name__ == "__main__":
+    main()
