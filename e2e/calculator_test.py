@@ -22,59 +22,58 @@ class CalculatorCase(ProgramTestCase):
     environment = {"LANG": "fr_FR.UTF-8"}
 
     def open(self, **environment):
-        """Starts the program and waits for its window, showing its first
-        results; returns the run and the window on the bus."""
-        run = self.start(**environment)
-        window = run.window(TITLE)
-        self.wait_for(lambda: self.results(run, window) == START_RESULTS, "first results")
-        run.xid = run.x_window(TITLE)
-        run.activate(run.xid)
-        return run, window
+        """Starts the program and waits for its window and first results."""
+        run = super().open(**environment)
+        self.assert_results(run, START_RESULTS, "start-up")
+        return run
 
-    def results(self, run, window):
+    def results(self, run):
         """The development and the speed as the window shows them."""
-        return tuple(run.text(run.find(window, "label", name)) for name in ("Développement", "Vitesse"))
+        return tuple(run.text(run.find(run.window, "label", name)) for name in ("Développement", "Vitesse"))
 
-    def assert_results(self, run, window, expected, after):
-        self.wait_for(lambda: self.results(run, window) == expected, f"results {expected} after {after}")
+    def assert_results(self, run, expected, after):
+        self.wait_for(lambda: self.results(run) == expected, f"results {expected} after {after}")
 
-    def replace_text(self, run, window, box, text):
+    def box(self, run, name):
+        return run.find(run.window, "text", name)
+
+    def replace_text(self, run, box, text):
         """Puts text into an edit box as a user does: a click into it, select
         all, type."""
-        run.click(run.find(window, "text", box))
+        run.click(self.box(run, box))
         run.keys("ctrl+a")
         run.type(text)
 
 
 class CalculatorTest(CalculatorCase):
     def test_window_opens_as_designed_with_its_first_results(self):
-        run, window = self.open()
+        run = self.open()
         # Placed and sized as designed, frame and caption included, however
         # large the screen.
         self.wait_for(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "window at 65,121 661x409")
         self.stays(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "the window moved or resized")
-        self.assertEqual(self.results(run, window), START_RESULTS)
+        self.assertEqual(self.results(run), START_RESULTS)
         self.assertEqual(run.error_boxes(), [])
 
     def test_typed_chainring_changes_both_results_and_typing_it_back_restores_them(self):
-        run, window = self.open()
-        self.replace_text(run, window, "Plateau", "39")
+        run = self.open()
+        self.replace_text(run, "Plateau", "39")
         run.keys("Tab")
-        self.assert_results(run, window, CHAINRING_39_RESULTS, "39 in the chainring box")
-        self.replace_text(run, window, "Plateau", "52")
+        self.assert_results(run, CHAINRING_39_RESULTS, "39 in the chainring box")
+        self.replace_text(run, "Plateau", "52")
         run.keys("Tab")
-        self.assert_results(run, window, START_RESULTS, "52 typed back")
+        self.assert_results(run, START_RESULTS, "52 typed back")
 
     def test_wheel_preset_sets_the_circumference_and_both_results(self):
-        run, window = self.open()
-        wheels = run.find(window, "panel", "Roue")
-        circumference = run.find(window, "spin button", "Circonférence (mm)")
+        run = self.open()
+        wheels = run.find(run.window, "panel", "Roue")
+        circumference = run.find(run.window, "spin button", "Circonférence (mm)")
         run.click(run.find(wheels, "radio button", "VTT 26''"))
         # 663 mm across: 2 082 mm around, the fraction dropped.
-        self.assert_results(run, window, ("9.84 m", "35.43 km/h"), "the preset VTT 26''")
+        self.assert_results(run, ("9.84 m", "35.43 km/h"), "the preset VTT 26''")
         self.assertEqual(run.value(circumference), 2082)
         run.click(run.find(wheels, "radio button", "Route standard"))
-        self.assert_results(run, window, START_RESULTS, "the preset Route standard")
+        self.assert_results(run, START_RESULTS, "the preset Route standard")
         self.assertEqual(run.value(circumference), 2199)
 
     def close_the_one_error_box(self, run, after):
@@ -85,7 +84,7 @@ class CalculatorTest(CalculatorCase):
         boxes = self.wait_for(run.error_boxes, f"error box after {after}")
         self.stays(lambda: len(run.error_boxes()) == 1, f"more than one error box after {after}", seconds=1)
         self.assertEqual(boxes, [(ERROR_TITLE, CONVERSION_ERROR)])
-        box = next(xid for xid in run.x_windows() if xid != run.xid)
+        box = self.wait_for(lambda: next((x for x in run.x_windows() if x != run.xid), None), "error box on screen")
         run.activate(box)
         run.keys("Return")
         self.wait_for(lambda: not run.error_boxes(), f"closed error box after {after}")
@@ -93,31 +92,31 @@ class CalculatorTest(CalculatorCase):
         self.assertTrue(run.running(), f"the program ended after {after}")
 
     def test_text_that_is_no_number_gives_one_error_box_and_leaves_the_results(self):
-        run, window = self.open()
-        self.replace_text(run, window, "Plateau", "abc")
+        run = self.open()
+        self.replace_text(run, "Plateau", "abc")
         run.keys("Tab")
         self.close_the_one_error_box(run, "«abc» then Tab")
-        self.assertEqual(self.results(run, window), START_RESULTS)
-        self.assertEqual(run.text(run.find(window, "text", "Plateau")), "abc")
+        self.assertEqual(self.results(run), START_RESULTS)
+        self.assertEqual(run.text(self.box(run, "Plateau")), "abc")
 
     def test_entering_the_faulty_box_again_shows_the_error_again(self):
-        run, window = self.open()
-        self.replace_text(run, window, "Plateau", "abc")
+        run = self.open()
+        self.replace_text(run, "Plateau", "abc")
         run.keys("Tab")
         self.close_the_one_error_box(run, "«abc» then Tab")
-        run.click(run.find(window, "text", "Plateau"))
+        run.click(self.box(run, "Plateau"))
         self.close_the_one_error_box(run, "a click back into the box holding «abc»")
         run.keys("ctrl+a")
         run.type("39")
         run.keys("Tab")
-        self.assert_results(run, window, CHAINRING_39_RESULTS, "39 typed over «abc»")
+        self.assert_results(run, CHAINRING_39_RESULTS, "39 typed over «abc»")
         self.assertEqual(run.error_boxes(), [])
 
     def test_alt_f4_ends_the_program_with_status_0_even_over_a_faulty_box(self):
-        run, window = self.open()
+        run = self.open()
         # Closing runs no handler: a box left holding «abc» does not hold
         # the program back.
-        self.replace_text(run, window, "Plateau", "abc")
+        self.replace_text(run, "Plateau", "abc")
         run.activate(run.xid)
         run.keys("alt+F4")
         self.assertEqual(run.exit_status(), 0, run.output())
@@ -127,9 +126,9 @@ class CalculatorTest(CalculatorCase):
         names = {1: ("screenshot-1x.png", "screenshot.png"), 2: ("screenshot-2x.png",)}
         for density, (name, *copies) in names.items():
             with self.subTest(density=density):
-                run, window = self.open(QT_SCALE_FACTOR=str(density))
+                run = self.open(QT_SCALE_FACTOR=str(density))
                 # Geometry, fonts and results are the same at any density.
-                self.assertEqual(self.results(run, window), START_RESULTS)
+                self.assertEqual(self.results(run), START_RESULTS)
                 picture = self.settled_capture(run, name)
                 # The whole window, frame included.
                 self.assertEqual(self.size(run, picture), run.outer_geometry(run.xid)[2:])

@@ -14,6 +14,7 @@ import atexit
 import functools
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -78,6 +79,8 @@ class Running:
         self.desktop = desktop
         self.process = process
         self.log = log
+        self.window = None  # the main window on the bus, once open
+        self.xid = None  # and its X id
 
     # --- the process -------------------------------------------------------
 
@@ -188,13 +191,15 @@ class Running:
             return []
         return [node for node in application if node is not None and node.getRoleName() == role]
 
-    def window(self, title):
-        """The program's main window on the bus, by its accessible name, once
-        it shows."""
-        return self.case.wait_for(
+    def wait_window(self, title):
+        """Waits for the program's main window, by its accessible name, and
+        activates it."""
+        self.window = self.case.wait_for(
             lambda: next((w for w in self.top_levels("frame") if w.name == title), None),
-            f'the window "{title}" on the accessibility bus',
+            f'window "{title}" on the accessibility bus',
         )
+        self.xid = self.x_window(title)
+        self.activate(self.xid)
 
     @staticmethod
     def find(within, role, name):
@@ -234,15 +239,24 @@ class ProgramTestCase(unittest.TestCase):
     title = None
     environment = {}
 
+    def open(self, **environment):
+        """Starts the program and waits for its main window."""
+        run = self.start(**environment)
+        run.wait_window(self.title)
+        return run
+
     def start(self, desktop=None, **environment):
         """Starts the program (by default on the shared desktop with the bus);
         it is ended when the test ends, if it still runs."""
         desktop = desktop or accessible_desktop()
         work = Options.work / self.id().rsplit(".", 2)[-2] / self._testMethodName
+        self._runs = getattr(self, "_runs", 0) + 1
+        if self._runs == 1:  # what an earlier run of this test left
+            shutil.rmtree(work, ignore_errors=True)
         work.mkdir(parents=True, exist_ok=True)
         env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.environment)
         env.update(environment)
-        log = work / "program.log"
+        log = work / f"program-{self._runs}.log"
         with open(log, "wb") as out:
             process = subprocess.Popen(
                 [str(Options.program)],
@@ -265,17 +279,16 @@ class ProgramTestCase(unittest.TestCase):
         """The first true result of probe(), tried every 0.1 s; a test
         failure naming what was awaited if none comes in time."""
         deadline = time.monotonic() + seconds
-        last = None
         while True:
+            problem = None
             try:
-                last = probe()
+                result = probe()
+            except AssertionError:
+                raise
             except Exception as error:  # a node that went away mid-query
-                last = None
-                problem = error
-            else:
-                problem = None
-            if last:
-                return last
+                result, problem = None, error
+            if result:
+                return result
             if time.monotonic() > deadline:
                 self.fail(f"no {what} within {seconds} s" + (f" ({problem})" if problem else ""))
             time.sleep(0.1)
