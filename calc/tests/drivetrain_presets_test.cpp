@@ -28,6 +28,26 @@ TEST(ChainsetPresets, NamesSayTheirRingsFromTheLargest) {
     }
 }
 
+template <typename Preset> bool Has(std::span<const Preset> presets, std::string_view name) {
+    return std::any_of(presets.begin(), presets.end(),
+                       [&](const Preset& preset) { return preset.name == name; });
+}
+
+TEST(DrivetrainPresets, OfferTheUsualSets) {
+    for (const char* name : {"53/39", "52/36", "50/34", "48/35", "46/33", "46/30", "50/39/30",
+                             "48/36/26", "44/32/22", "30", "36", "42"}) {
+        EXPECT_TRUE(Has(calc::ChainsetPresets, name)) << name;
+    }
+    for (const char* name :
+         {"11-25 (10 vitesses)", "11-25 (11 vitesses)", "11-28 (10 vitesses)",
+          "11-28 (11 vitesses)", "11-30 (11 vitesses)", "11-32 (11 vitesses)",
+          "11-34 (11 vitesses)", "10-33 (12 vitesses)", "10-36 (12 vitesses)",
+          "11-42 (11 vitesses)", "10-42 (11 vitesses)", "10-50 (12 vitesses)",
+          "10-51 (12 vitesses)", "10-52 (12 vitesses)", "14", "15", "16", "17", "18"}) {
+        EXPECT_TRUE(Has(calc::CassettePresets, name)) << name;
+    }
+}
+
 TEST(CassettePresets, CogsIncreaseAndMatchTheirName) {
     std::set<std::string_view> names;
     for (const calc::CassettePreset& cassette : calc::CassettePresets) {
