@@ -37,12 +37,13 @@ FieldText TextOf(Field field) {
     return {};
 }
 
-QString Bound(Field field, int value) {
+// A value as messages write it: crank lengths in millimetres with their tenth.
+QString ValueText(Field field, int value) {
     return field == Field::CrankLength ? CrankLengthText(value).chopped(3) : QString::number(value);
 }
 
 SetupFault OutOfRange(Field field, int value) {
-    return {field, OutOfRangeMessage(field, Bound(field, value))};
+    return {field, OutOfRangeMessage(field, ValueText(field, value))};
 }
 
 std::optional<SetupFault> CountFault(Field field, qsizetype count, Range range,
@@ -100,8 +101,8 @@ std::optional<SetupFault> WheelFault(const Wheel& wheel) {
 QString OutOfRangeMessage(Field field, const QString& value) {
     const FieldText text = TextOf(field);
     return QStringLiteral("%1 : %2 %3 est hors de la plage de %4 à %5 %3.")
-        .arg(text.label, value, text.unit, Bound(field, text.range.min),
-             Bound(field, text.range.max));
+        .arg(text.label, value, text.unit, ValueText(field, text.range.min),
+             ValueText(field, text.range.max));
 }
 
 std::optional<SetupFault> FindSetupFault(const Setup& setup) {

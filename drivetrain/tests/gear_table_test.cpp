@@ -41,7 +41,8 @@ TEST(GearTable, KeepsRingOrderAndSortsCogs) {
 }
 
 TEST(GearTable, CellCarriesEveryMeasure) {
-    const drivetrain::GearCell& cell = ComputeGearTable(RoadSetup()).Cell(0, 1); // 53 × 11
+    const GearTable table = ComputeGearTable(RoadSetup());
+    const drivetrain::GearCell& cell = table.Cell(0, 1); // 53 × 11
     EXPECT_EQ(cell.development, QStringLiteral("10.17"));
     EXPECT_EQ(cell.speed, QStringLiteral("54.92"));
     EXPECT_EQ(cell.speedMin, QStringLiteral("48.82"));
@@ -117,7 +118,8 @@ TEST(GearTable, OverlapsOnlyAcrossRings) {
     // On one ring, neighbours as close as 1.4 % are no overlap.
     setup.chainrings = {42};
     setup.cassette = {50, 51};
-    for (const drivetrain::GearCell& cell : ComputeGearTable(setup).cells) {
+    const GearTable single = ComputeGearTable(setup);
+    for (const drivetrain::GearCell& cell : single.cells) {
         EXPECT_FALSE(cell.overlaps);
     }
 }
