@@ -18,6 +18,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -39,15 +40,16 @@ class Options:
 
 
 def main():
-    """Runs the calling module's tests: --program PATH, --work DIR (logs),
-    --screenshots DIR; other arguments go to unittest."""
+    """Runs the calling module's tests: --program PATH, --work DIR (logs; by
+    default a new temporary directory), --screenshots DIR; other arguments
+    go to unittest."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--program", required=True, type=Path)
     parser.add_argument("--work", type=Path)
     parser.add_argument("--screenshots", type=Path)
     options, rest = parser.parse_known_args()
     Options.program = options.program.resolve()
-    Options.work = (options.work or Path.cwd() / "e2e-work").resolve()
+    Options.work = (options.work or Path(tempfile.mkdtemp(prefix="e2e."))).resolve()
     Options.screenshots = options.screenshots.resolve() if options.screenshots else None
     if not os.access(Options.program, os.X_OK):
         sys.exit(f"no program at {Options.program}")
@@ -62,12 +64,16 @@ def accessible_desktop():
     shares: the accessibility client library binds to the first bus it
     meets and cannot be moved to another one."""
     desktop = Desktop(Options.work / "desktop", bus=True)
-    desktop.start()
     atexit.register(desktop.stop)
+    desktop.start()
     os.environ["DISPLAY"] = desktop.env["DISPLAY"]
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
     return desktop
+
+
+def _titled(name, title):
+    return title.fullmatch(name) is not None if isinstance(title, re.Pattern) else name == title
 
 
 class Running:
@@ -117,7 +123,7 @@ class Running:
 
         def titled():
             for xid in self.x_windows():
-                if self.x("xdotool", "getwindowname", xid).rstrip("\n") == title:
+                if _titled(self.x("xdotool", "getwindowname", xid).rstrip("\n"), title):
                     return xid
             return None
 
@@ -192,10 +198,11 @@ class Running:
         return [node for node in application if node is not None and node.getRoleName() == role]
 
     def wait_window(self, title):
-        """Waits for the program's main window, by its accessible name, and
-        activates it."""
+        """Waits for the program's main window, by its accessible name (a
+        text, or a compiled pattern the whole name matches), and activates
+        it."""
         self.window = self.case.wait_for(
-            lambda: next((w for w in self.top_levels("frame") if w.name == title), None),
+            lambda: next((w for w in self.top_levels("frame") if _titled(w.name, title)), None),
             f'window "{title}" on the accessibility bus',
         )
         self.xid = self.x_window(title)
@@ -239,15 +246,16 @@ class ProgramTestCase(unittest.TestCase):
     title = None
     environment = {}
 
-    def open(self, **environment):
+    def open(self, *arguments, **environment):
         """Starts the program and waits for its main window."""
-        run = self.start(**environment)
+        run = self.start(*arguments, **environment)
         run.wait_window(self.title)
         return run
 
-    def start(self, desktop=None, **environment):
-        """Starts the program (by default on the shared desktop with the bus);
-        it is ended when the test ends, if it still runs."""
+    def start(self, *arguments, desktop=None, **environment):
+        """Starts the program with these arguments and environment variables
+        (by default on the shared desktop with the bus); it is ended when the
+        test ends, if it still runs."""
         desktop = desktop or accessible_desktop()
         work = Options.work / self.id().rsplit(".", 2)[-2] / self._testMethodName
         self._runs = getattr(self, "_runs", 0) + 1
@@ -259,7 +267,7 @@ class ProgramTestCase(unittest.TestCase):
         log = work / f"program-{self._runs}.log"
         with open(log, "wb") as out:
             process = subprocess.Popen(
-                [str(Options.program)],
+                [str(Options.program), *arguments],
                 cwd=work,
                 env=env,
                 stdin=subprocess.DEVNULL,
