@@ -10,6 +10,24 @@
 // with its spinner and a group of presets, and the two results. The handlers
 // keep the inputs, the preset selections and the results in step; the
 // controls hold all the state.
+//
+//   input           box    spinner  range       presets
+//   cog             Edit1  UpDown1  5..50       RadioGroup1
+//   chainring       Edit2  UpDown2  5..70       RadioGroup2
+//   wheel diameter  Edit3  UpDown3  100..1000   RadioGroup3
+//   circumference   Edit4  UpDown4  314..3142   RadioGroup3 (diameter and
+//                                               circumference kept in step)
+//   cadence         Edit5  UpDown5  10..200     RadioGroup4
+//
+//   result                          label
+//   development, metres per turn    Label8, by UpdateDevelopment
+//   speed, km/h                     Label9, by UpdateSpeed
+//
+// The spinners' positions are the values: a handler writes a box's number or
+// a preset into its spinner, then calls UpdateDevelopment, which reads the
+// positions, writes Label8 and ends with UpdateSpeed for Label9. Only a step
+// of the cadence's spinner (UpDown5Click) calls UpdateSpeed alone: the cadence
+// enters the speed only.
 class TForm1 : public TForm {
     Q_OBJECT
 
