@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 // A single-line edit box. Entering it from the keyboard selects its whole
-// text; entering it with a mouse click does not. OnEnter and OnExit run when
+// text; entering it with a mouse click does not. Its selection is drawn only
+// while it has the focus. OnEnter and OnExit run when
 // the focus moves into or out of it from or to another control of its window.
 class TEdit : public QLineEdit, public TWinControl {
     Q_OBJECT
@@ -26,4 +27,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void DoEnter(Qt::FocusReason reason) override;
     void DoExit() override;
+
+private:
+    void ShowSelection(bool show);
+
+    bool selectionShown_ = true;
+    QPalette shownPalette_;
 };

@@ -40,8 +40,18 @@ void TForm::SetDesignedBounds(const QRect& outer) {
 
 void TForm::ApplyDesignedBounds() {
     appliedMargins_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    resize(designed_.marginsRemoved(appliedMargins_).size());
+    appliedSize_ = designed_.marginsRemoved(appliedMargins_).size();
+    resize(appliedSize_);
     move(designed_.topLeft()); // a window's position is that of its frame
+}
+
+// The designed bounds are those of the normal state. A window started in
+// another state, or sized by the window manager on its way to the screen
+// (a maximising rule), is left as it was given.
+bool TForm::PlacedByOthers() const {
+    return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) !=
+               0 ||
+           size() != appliedSize_;
 }
 
 void TForm::SetTabOrder(const QList<QWidget*>& controls) {
@@ -90,7 +100,7 @@ bool TForm::event(QEvent* event) {
         // The frame is known only once the window is shown, and under a
         // window manager only some time after that, without an event of its own.
         if (!placed_ && windowHandle() != nullptr &&
-            windowHandle()->frameMargins() != appliedMargins_) {
+            windowHandle()->frameMargins() != appliedMargins_ && !PlacedByOthers()) {
             ApplyDesignedBounds();
             placed_ = !appliedMargins_.isNull();
         }

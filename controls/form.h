@@ -24,7 +24,8 @@ public:
 
     // The outer bounds, frame and caption included. Applied again when the
     // frame first becomes known (a window manager adds it after the window is
-    // shown), so the window opens exactly there.
+    // shown), so the window opens exactly there, unless it is shown in another
+    // state than the normal one or the window manager has sized it meanwhile.
     void SetDesignedBounds(const QRect& outer);
 
     // The windowed controls in Tab order. A control's Tab stop is the control
@@ -53,6 +54,7 @@ protected:
 
 private:
     void ApplyDesignedBounds();
+    bool PlacedByOthers() const;
     void FitClientArea();
     QWidget* TabStop(QWidget* control) const;
     void Enter(QWidget* control, Qt::FocusReason reason);
@@ -61,6 +63,7 @@ private:
     QWidget* client_;
     QRect designed_;
     QMargins appliedMargins_;
+    QSize appliedSize_;
     bool placed_ = false;
     QList<QPointer<QWidget>> tabOrder_;
     QPointer<QWidget> active_;

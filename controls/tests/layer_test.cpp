@@ -14,7 +14,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -73,6 +75,22 @@ struct SmallForm {
         QApplication::setActiveWindow(form.get());
     }
 };
+
+// How many of the box's pixels are drawn in a selection colour, active or inactive.
+int SelectionPixels(TEdit* edit) {
+    const QImage image = edit->grab().toImage();
+    const QPalette palette = QApplication::palette(edit);
+    const QRgb colours[] = {palette.color(QPalette::Active, QPalette::Highlight).rgb(),
+                            palette.color(QPalette::Inactive, QPalette::Highlight).rgb()};
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            count += pixel == colours[0] || pixel == colours[1] ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 } // namespace
 
@@ -366,6 +384,25 @@ private Q_SLOTS:
         QCOMPARE(Focused(), w.first);
     }
 
+    // The selection stays, but is drawn only while the box has the focus: not
+    // behind another window or an open error box.
+    void a_selection_shows_only_while_its_box_has_the_focus() {
+        SmallForm w;
+        w.first->setText("2199");
+        w.first->setFocus(Qt::TabFocusReason);
+        w.first->selectAll();
+        QVERIFY(SelectionPixels(w.first) > 0);
+
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!w.first->hasFocus());
+        QVERIFY(w.first->hasSelectedText());
+        QCOMPARE(SelectionPixels(w.first), 0);
+
+        QApplication::setActiveWindow(w.form.get());
+        QVERIFY(w.first->hasFocus());
+        QVERIFY(SelectionPixels(w.first) > 0);
+    }
+
     void a_failing_exit_shows_the_box_and_the_focus_change_completes() {
         SmallForm w;
         w.first->setFocus(Qt::TabFocusReason);
@@ -375,6 +412,37 @@ private Q_SLOTS:
         QCOMPARE(Focused(), w.selected->Button(1));
         QTest::keyClick(Focused(), Qt::Key_Tab);
         QCOMPARE(w.log, (QStringList{"enter first focus first", "enter second focus second"}));
+    }
+
+    // The designed bounds are those of the normal state: a window asked to
+    // start maximised or full screen is shown so, once its frame is known too.
+    void a_window_started_in_another_state_keeps_it_data() {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+
+    void a_window_started_in_another_state_keeps_it() {
+        QFETCH(int, state);
+        TForm form;
+        form.SetDesignedBounds(QRect(65, 121, 661, 409));
+        form.setWindowState(Qt::WindowState(state));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(20); // the frame's events
+        QCOMPARE(int(form.windowState()), state);
+        const QRect screen = state == Qt::WindowFullScreen ? form.screen()->geometry()
+                                                           : form.screen()->availableGeometry();
+        QCOMPARE(form.frameGeometry().size(), screen.size());
+    }
+
+    void a_window_in_the_normal_state_opens_at_its_designed_bounds() {
+        TForm form;
+        form.SetDesignedBounds(QRect(65, 121, 661, 409));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(20);
+        QCOMPARE(form.frameGeometry(), QRect(65, 121, 661, 409));
     }
 
     void a_label_fits_its_caption_and_keeps_its_corner() {
