@@ -1,14 +1,23 @@
 #include "controls/accessibility/accessible_factory.h"
 #include "controls/application.h"
+#include "controls/display_check.h"
+#include "controls/session_signals.h"
 #include "window/main_window.h"
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char* argv[]) {
+    if (const QString missing = MissingDisplayMessage(argc > 0 ? argv[0] : nullptr);
+        !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
+        return 1;
+    }
     // The program takes no command line: Qt is shown only the program's name.
     static int qtArgc = argc > 0 ? 1 : 0;
     InstallAccessibleFactory();
     TApplication application(qtArgc, argv);
+    EndLoopOnSessionSignals();
     // Lets desktops match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.developpements.Developpements"));
     try {

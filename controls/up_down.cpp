@@ -153,8 +153,13 @@ QString TUpDown::PositionText(int value) {
     const QLocale locale;
     const QString digits = QString::number(std::abs(static_cast<long long>(value)));
     QString text;
+    // The C locale defines no grouping: its digits stay plain. Qt gives the C
+    // locale a separator all the same, and the one taken from LANG=C does not
+    // even omit it.
+    const bool grouped = locale.language() != QLocale::C &&
+                         !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) {
             text += locale.groupSeparator();
         }
         text += digits[i];

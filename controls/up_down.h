@@ -61,7 +61,8 @@ public:
     TUDChangingEvent OnChanging;
     TUDClickEvent OnClick;
 
-    // The spinner's text form of a value, in the user's locale of the moment.
+    // The spinner's text form of a value, in the user's locale of the moment:
+    // digits grouped by threes, unless the locale defines no grouping.
     static QString PositionText(int value);
     // Reads the spinner's text form: an optional minus sign, then digits with
     // the locale's group separator allowed between them (when the separator is

@@ -193,6 +193,7 @@ private Q_SLOTS:
         const QString narrow(QChar(0x202F));
         QTest::newRow("French grouping") << "fr_FR" << 1000 << "" << 1000 << "1" + narrow + "000";
         QTest::newRow("English grouping") << "en_US" << 1000 << "" << 1000 << "1,000";
+        QTest::newRow("the C locale groups nothing") << "C" << 1000 << "" << 1000 << "1000";
         QTest::newRow("three digits stay ungrouped") << "fr_FR" << 999 << "" << 999 << "999";
         QTest::newRow("below Min") << "fr_FR" << 99 << "" << 100 << "100";
         QTest::newRow("above 16 bits saturates")
@@ -229,6 +230,22 @@ private Q_SLOTS:
         }
         QCOMPARE(spinner.Position(), position);
         QCOMPARE(edit.Text(), text);
+    }
+
+    // Run with LANG=C by CTest: the system's C locale is another object than QLocale::c().
+    void the_spinner_groups_nothing_in_the_system_c_locale() {
+        if (QLocale::system().language() != QLocale::C) {
+            QSKIP("needs LANG=C");
+        }
+        QLocale::setDefault(QLocale::system());
+        QWidget parent;
+        TEdit edit(&parent);
+        TUpDown spinner(&parent);
+        spinner.SetAssociate(&edit);
+        spinner.SetMin(314);
+        spinner.SetMax(3142);
+        spinner.SetPosition(2199);
+        QCOMPARE(edit.Text(), QString("2199"));
     }
 
     void a_step_runs_changing_then_moves_then_runs_click() {

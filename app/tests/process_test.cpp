@@ -1,0 +1,88 @@
+// The program as a process: how it ends when the session ends it, and how it
+// starts without a display.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+// True once the process catches every one of the signals: read from the kernel's
+// own account, so that the signal is never sent before the program is ready for it.
+bool CatchesSignals(qint64 pid, std::initializer_list<int> wanted) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+            for (const int signal : wanted) {
+                if (!ok || (caught & (1ULL << (signal - 1))) == 0) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ending_the_session_ends_the_program_with_0_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void ending_the_session_ends_the_program_with_0() {
+        QFETCH(int, signal);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PROGRAM_PATH), {});
+        QVERIFY(program.waitForStarted());
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                return CatchesSignals(program.processId(), {SIGTERM, SIGHUP, SIGINT});
+            },
+            10000);
+        QVERIFY2(ready, "the program does not catch the session's signals");
+        QTest::qWait(100); // well into the message loop
+        kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    void without_a_display_one_french_line_and_exit_1() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(name);
+        }
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PROGRAM_PATH), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(error.count(u'\n'), 1);
+        QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
+        QVERIFY2(error.contains("aucun affichage") && error.contains("DISPLAY") &&
+                     error.contains("WAYLAND_DISPLAY"),
+                 qPrintable(error));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "process_test.moc"
