@@ -6,6 +6,9 @@ shows on the accessibility bus.
     e2e/calculator_test.py --program build/default/app/developpements [-k NAME]
 """
 
+import signal
+
+from desktop import Desktop, openbox_rc_with_rules
 from program import Options, ProgramTestCase, main
 
 TITLE = "Développements cyclistes"
@@ -32,7 +35,9 @@ class CalculatorCase(ProgramTestCase):
         return tuple(run.text(run.find(run.window, "label", name)) for name in ("Développement", "Vitesse"))
 
     def assert_results(self, run, expected, after):
-        self.wait_for(lambda: self.results(run) == expected, f"results {expected} after {after}")
+        self.wait_for(
+            lambda: self.results(run) == expected, f"results {expected} after {after}", seen=lambda: self.results(run)
+        )
 
     def box(self, run, name):
         return run.find(run.window, "text", name)
@@ -50,7 +55,11 @@ class CalculatorTest(CalculatorCase):
         run = self.open()
         # Placed and sized as designed, frame and caption included, however
         # large the screen.
-        self.wait_for(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "window at 65,121 661x409")
+        self.wait_for(
+            lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409),
+            "window at 65,121 661x409",
+            seen=lambda: run.outer_geometry(run.xid),
+        )
         self.stays(lambda: run.outer_geometry(run.xid) == (65, 121, 661, 409), "the window moved or resized")
         self.assertEqual(self.results(run), START_RESULTS)
         self.assertEqual(run.error_boxes(), [])
@@ -121,6 +130,13 @@ class CalculatorTest(CalculatorCase):
         run.keys("alt+F4")
         self.assertEqual(run.exit_status(), 0, run.output())
 
+    def test_a_signal_to_end_the_session_ends_the_program_with_status_0(self):
+        for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=signum.name):
+                run = self.open()
+                run.signal(signum)
+                self.assertEqual(run.exit_status(), 0, run.output())
+
     def test_screenshots_at_the_design_density_and_twice_it(self):
         # The software centre's metadata links to screenshot.png.
         names = {1: ("screenshot-1x.png", "screenshot.png"), 2: ("screenshot-2x.png",)}
@@ -155,6 +171,32 @@ class CalculatorTest(CalculatorCase):
     def size(self, run, picture):
         width, height = run.x("identify", "-format", "%w %h", str(picture)).split()
         return int(width), int(height)
+
+
+class MaximisedStartTest(CalculatorCase):
+    """The window manager told to start the window maximised: the window
+    comes up so and stays so."""
+
+    @classmethod
+    def setUpClass(cls):
+        rule = '<application class="developpements"><maximized>yes</maximized></application>'
+        cls.desktop = Desktop(Options.work / "maximised-desktop", openbox_rc=openbox_rc_with_rules(rule))
+        cls.addClassCleanup(cls.desktop.stop)
+        cls.desktop.start()
+
+    def test_window_stays_maximised(self):
+        run = self.start(desktop=self.desktop)
+        xid = run.x_window(TITLE)
+        screen = tuple(int(n) for n in self.desktop.screen.split("x")[:2])
+
+        def maximised():
+            states = run.window_states(xid)
+            return {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} <= states and run.outer_geometry(xid)[2:] == screen
+
+        self.wait_for(
+            maximised, "maximised window", seen=lambda: (run.outer_geometry(xid), sorted(run.window_states(xid)))
+        )
+        self.stays(maximised, "the window left its maximised state")
 
 
 if __name__ == "__main__":

@@ -283,9 +283,10 @@ class ProgramTestCase(unittest.TestCase):
             run.signal(signal.SIGKILL)
             run.process.wait()
 
-    def wait_for(self, probe, what, seconds=PATIENCE):
+    def wait_for(self, probe, what, seconds=PATIENCE, seen=None):
         """The first true result of probe(), tried every 0.1 s; a test
-        failure naming what was awaited if none comes in time."""
+        failure naming what was awaited, and what seen() says was there
+        instead, if none comes in time."""
         deadline = time.monotonic() + seconds
         while True:
             problem = None
@@ -298,7 +299,11 @@ class ProgramTestCase(unittest.TestCase):
             if result:
                 return result
             if time.monotonic() > deadline:
-                self.fail(f"no {what} within {seconds} s" + (f" ({problem})" if problem else ""))
+                try:
+                    instead = seen() if seen else problem
+                except Exception as error:
+                    instead = error
+                self.fail(f"no {what} within {seconds} s" + (f"; instead: {instead}" if instead else ""))
             time.sleep(0.1)
 
     def stays(self, probe, what, seconds=2):
