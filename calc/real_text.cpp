@@ -3,6 +3,7 @@
 #include "calc/exceptions.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -128,6 +129,15 @@ constexpr std::uint64_t kPowersOf10[] = {1,
                                          1'000'000'000'000'000'000,
                                          10'000'000'000'000'000'000u};
 
+// The largest significand that can be scaled by 10^decimals in 64 bits.
+constexpr auto kScalableLimits = [] {
+    std::array<std::uint64_t, std::size(kPowersOf10)> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        limits[i] = ~std::uint64_t{0} / kPowersOf10[i];
+    }
+    return limits;
+}();
+
 // round(significand * 2^exponent * 10^decimals), a half away from zero, when
 // it can be worked out in 64 bits; every result text takes this way.
 bool ScaledInteger(std::uint64_t significand, int exponent, int decimals, std::uint64_t& rounded) {
@@ -135,7 +145,8 @@ bool ScaledInteger(std::uint64_t significand, int exponent, int decimals, std::u
     const int zeros = std::countr_zero(significand);
     significand >>= zeros;
     exponent += zeros;
-    if (decimals > 19 || significand > ~std::uint64_t{0} / kPowersOf10[decimals]) {
+    if (decimals >= static_cast<int>(std::size(kPowersOf10)) ||
+        significand > kScalableLimits[static_cast<std::size_t>(decimals)]) {
         return false;
     }
     const std::uint64_t scaled = significand * kPowersOf10[decimals];
@@ -198,6 +209,36 @@ std::string Layout(bool negative, std::string_view digits, int minWidth, int dec
     return text;
 }
 
+// The text of rounded / 10^decimals, written from the right in one buffer:
+// every result text is made this way, without allocation.
+std::string FixedPointText(bool negative, std::uint64_t rounded, int minWidth, int decimals) {
+    char buffer[64]; // at most 30 decimals, the point, 20 digits and a sign
+    char* const end = std::end(buffer);
+    char* begin = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--begin = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    }
+    if (decimals > 0) {
+        *--begin = '.';
+    }
+    do {
+        *--begin = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
+    if (negative) {
+        *--begin = '-';
+    }
+    const auto length = static_cast<std::size_t>(end - begin);
+    const auto width = static_cast<std::size_t>(std::max(minWidth, 0));
+    if (width <= length) {
+        return std::string(begin, length);
+    }
+    std::string text(width - length, ' ');
+    text.append(begin, length);
+    return text;
+}
+
 } // namespace
 
 std::string RealToText(const Extended& value, int minWidth, int decimals) {
@@ -211,14 +252,7 @@ std::string RealToText(const Extended& value, int minWidth, int decimals) {
     std::uint64_t rounded = 0;
     if (value.Significand() == 0 ||
         ScaledInteger(value.Significand(), value.Exponent(), decimals, rounded)) {
-        char buffer[20];
-        char* begin = std::end(buffer);
-        do {
-            *--begin = static_cast<char>('0' + rounded % 10);
-            rounded /= 10;
-        } while (rounded != 0);
-        return Layout(negative, {begin, static_cast<std::size_t>(std::end(buffer) - begin)},
-                      minWidth, decimals);
+        return FixedPointText(negative, rounded, minWidth, decimals);
     }
     return Layout(negative, ScaledDigits(value.Significand(), value.Exponent(), decimals), minWidth,
                   decimals);
