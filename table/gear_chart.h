@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+// One gear on the chart: its development in metres (a position on the axis,
+// never a shown result) and whether it is cross-chained.
+struct ChartMark {
+    double metres = 0;
+    bool crossChained = false;
+};
+
+// One row of marks: a chainring and its gears, smallest cog first.
+struct ChartRing {
+    int teeth = 0;
+    QList<ChartMark> marks;
+};
+
+// Every gear's development on a logarithmic axis, one row of marks per
+// chainring, cross-chained gears dimmed. Draws from plain values only.
+class GearChart : public QWidget {
+public:
+    explicit GearChart(QWidget* parent = nullptr);
+
+    void SetRings(QList<ChartRing> rings);
+    const QList<ChartRing>& Rings() const { return rings_; }
+
+    // The axis ends, in metres: a little beyond the shortest and the longest
+    // development, rounded out to whole tenths of a metre.
+    double AxisMin() const { return axisMin_; }
+    double AxisMax() const { return axisMax_; }
+    // The horizontal position of a development inside the widget.
+    double XOf(double metres) const;
+    // Where a gear's mark is drawn: its ring's row (the largest ring at the
+    // top, as a chainset is seen from the side) and its development.
+    QPointF MarkCentre(int ring, int mark) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF PlotArea() const;
+    int RowHeight() const;
+    // The row of each ring, from the top.
+    QList<int> rows_;
+
+    QList<ChartRing> rings_;
+    double axisMin_ = 1;
+    double axisMax_ = 10;
+};

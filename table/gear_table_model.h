@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drivetrain/gear_table.h"
+#include "table/gear_chart.h"
+#include "table/measure.h"
+
+#include <QAbstractTableModel>
+
+// The gear table for a view: one row per cog, increasing, one column per
+// chainring in the setup's order, and a last column with the step from the
+// previous cog. A cell shows the chosen measure; its tooltip and its
+// accessible text give all of them. Cross-chained gears take the palette's
+// disabled text colour, so they read as dimmed in light and dark themes alike.
+class GearTableModel : public QAbstractTableModel {
+public:
+    explicit GearTableModel(QObject* parent = nullptr);
+
+    // The table of the setup, which gives the cadences the speeds are for.
+    void SetTable(const drivetrain::Setup& setup, drivetrain::GearTable table);
+    const drivetrain::GearTable& Table() const { return table_; }
+
+    void SetMeasure(Measure measure);
+    Measure CurrentMeasure() const { return measure_; }
+
+    // The column of the steps, after the chainrings.
+    int StepColumn() const { return static_cast<int>(table_.chainrings.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QVariant CellData(const drivetrain::GearCell& cell, int role) const;
+    QVariant StepData(int row, int role) const;
+
+    drivetrain::GearTable table_;
+    int cadence_ = 0;
+    drivetrain::CadenceBand band_;
+    Measure measure_ = Measure::Development;
+};
+
+// The figure of one measure of a cell, as the calculation writes it: «9.65».
+QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure);
+
+// Every measure of a cell, one French line each, as tooltips and screen readers give them.
+QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
+                            drivetrain::CadenceBand band);
+
+// The chart's rows for the table: one per chainring, in the setup's order.
+QList<ChartRing> ChartRings(const drivetrain::GearTable& table);

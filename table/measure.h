@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// What the table's cells show; the tooltips always give all of them.
+enum class Measure { Development, Speed, Ratio, GearInches, GainRatio };
+
+inline constexpr Measure kMeasures[] = {Measure::Development, Measure::Speed, Measure::Ratio,
+                                        Measure::GearInches, Measure::GainRatio};
+
+// The chooser's item text: «Développement (m)».
+QString MeasureName(Measure measure);

@@ -1,0 +1,275 @@
+#include "table/setup_form.h"
+
+#include "calc/drivetrain_presets.h"
+#include "table/teeth_text.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QList<int> ToList(std::span<const int> teeth) {
+    return QList<int>(teeth.begin(), teeth.end());
+}
+
+QSpinBox* NewSpinBox(drivetrain::Range range, const QString& suffix, const QString& name) {
+    auto* box = new QSpinBox;
+    box->setRange(range.min, range.max);
+    box->setSuffix(suffix);
+    box->setAccessibleName(name);
+    // A typed value counts once confirmed, not at every digit.
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QLineEdit* NewLineEdit(const QString& name) {
+    auto* edit = new QLineEdit;
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QComboBox* NewPresetBox(const QString& name) {
+    auto* box = new QComboBox;
+    box->setAccessibleName(name);
+    box->setPlaceholderText(QStringLiteral("Types courants"));
+    return box;
+}
+
+// The row of the preset with these teeth, or -1 for none.
+template <typename Presets, typename Teeth>
+int PresetIndex(const Presets& presets, Teeth teeth, const QList<int>& wanted) {
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (ToList(presets[i].*teeth) == wanted) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int TyreIndex(const QString& marking) {
+    const calc::TyreMarking parsed = calc::ParseTyreMarking(marking.toStdString());
+    for (std::size_t i = 0; parsed.size && i < calc::TyrePresets.size(); ++i) {
+        if (calc::TyrePresets[i].size == *parsed.size) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+SetupForm::SetupForm(QWidget* parent)
+    : QWidget(parent), name_(NewLineEdit(QStringLiteral("Nom de la configuration"))),
+      chainrings_(NewLineEdit(QStringLiteral("Plateaux, en dents"))),
+      chainsets_(NewPresetBox(QStringLiteral("Pédaliers courants"))),
+      cassette_(NewLineEdit(QStringLiteral("Cassette, pignons en dents"))),
+      cassettes_(NewPresetBox(QStringLiteral("Cassettes courantes"))), wheelGiven_(new QComboBox),
+      tyre_(NewLineEdit(QStringLiteral("Pneu, marquage"))),
+      tyres_(NewPresetBox(QStringLiteral("Pneus courants"))),
+      diameter_(NewSpinBox(drivetrain::kDiameterMm, QStringLiteral(" mm"),
+                           QStringLiteral("Diamètre de roue"))),
+      circumference_(NewSpinBox(drivetrain::kCircumferenceMm, QStringLiteral(" mm"),
+                                QStringLiteral("Circonférence de roue"))),
+      crank_(new QDoubleSpinBox),
+      cadence_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
+                          QStringLiteral("Fréquence de pédalage"))),
+      bandMin_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
+                          QStringLiteral("Fréquence de pédalage minimale"))),
+      bandMax_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
+                          QStringLiteral("Fréquence de pédalage maximale"))) {
+    // Object names for tests and the end-to-end run.
+    const std::pair<QWidget*, const char*> names[] = {
+        {name_, "name"},           {chainrings_, "chainrings"},
+        {chainsets_, "chainsets"}, {cassette_, "cassette"},
+        {cassettes_, "cassettes"}, {wheelGiven_, "wheelGiven"},
+        {tyre_, "tyre"},           {tyres_, "tyres"},
+        {diameter_, "diameter"},   {circumference_, "circumference"},
+        {crank_, "crank"},         {cadence_, "cadence"},
+        {bandMin_, "bandMin"},     {bandMax_, "bandMax"},
+    };
+    for (const auto& [widget, name] : names) {
+        widget->setObjectName(QLatin1String(name));
+    }
+    name_->setPlaceholderText(QStringLiteral("facultatif"));
+    chainrings_->setPlaceholderText(QStringLiteral("par exemple 50/34"));
+    cassette_->setPlaceholderText(QStringLiteral("par exemple 11-12-13-14-15-17-19-21-23-25-28"));
+    tyre_->setPlaceholderText(QStringLiteral("par exemple 25-622 ou 700x25C"));
+    for (const calc::ChainsetPreset& preset : calc::ChainsetPresets) {
+        chainsets_->addItem(FromView(preset.name));
+    }
+    for (const calc::CassettePreset& preset : calc::CassettePresets) {
+        cassettes_->addItem(FromView(preset.name));
+    }
+    for (const calc::TyrePreset& preset : calc::TyrePresets) {
+        const QString iso = QString::fromStdString(calc::IsoMarking(preset.size));
+        tyres_->addItem(QStringLiteral("%1 (%2)").arg(iso, FromView(preset.usual)), iso);
+    }
+    wheelGiven_->addItems(
+        {QStringLiteral("Pneu"), QStringLiteral("Diamètre"), QStringLiteral("Circonférence")});
+    wheelGiven_->setAccessibleName(QStringLiteral("Roue donnée par"));
+
+    crank_->setRange(drivetrain::kCrankTenthsMm.min / 10.0, drivetrain::kCrankTenthsMm.max / 10.0);
+    crank_->setDecimals(1);
+    crank_->setSingleStep(2.5);
+    crank_->setSuffix(QStringLiteral(" mm"));
+    crank_->setAccessibleName(QStringLiteral("Longueur de manivelle"));
+    crank_->setKeyboardTracking(false);
+
+    auto* formula = new QLabel(QStringLiteral(
+        "Pneu : D = diamètre de talon + 2 × largeur (désignation ISO 5775 / ETRTO)."));
+    formula->setWordWrap(true);
+
+    // One row per input, its presets beside it; each label names its field.
+    auto* layout = new QFormLayout(this);
+    const auto row = [&](const QString& label, QWidget* field, QWidget* presets = nullptr) {
+        auto* caption = new QLabel(label);
+        caption->setBuddy(field);
+        if (presets == nullptr) {
+            layout->addRow(caption, field);
+            return;
+        }
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(field, 1);
+        pair->addWidget(presets);
+        layout->addRow(caption, pair);
+    };
+    row(QStringLiteral("&Nom :"), name_);
+    row(QStringLiteral("&Plateaux :"), chainrings_, chainsets_);
+    row(QStringLiteral("&Cassette :"), cassette_, cassettes_);
+    row(QStringLiteral("&Roue donnée par :"), wheelGiven_);
+    row(QStringLiteral("P&neu :"), tyre_, tyres_);
+    layout->addRow(formula);
+    row(QStringLiteral("&Diamètre :"), diameter_);
+    row(QStringLiteral("C&irconférence :"), circumference_);
+    row(QStringLiteral("&Manivelles :"), crank_);
+    row(QStringLiteral("&Fréquence de pédalage :"), cadence_);
+    auto* band = new QHBoxLayout;
+    band->addWidget(bandMin_);
+    band->addWidget(new QLabel(QStringLiteral("à")));
+    band->addWidget(bandMax_);
+    auto* bandCaption = new QLabel(QStringLiteral("P&lage de fréquence :"));
+    bandCaption->setBuddy(bandMin_);
+    layout->addRow(bandCaption, band);
+
+    for (QLineEdit* edit : {name_, chainrings_, cassette_, tyre_}) {
+        connect(edit, &QLineEdit::editingFinished, this, &SetupForm::Edit);
+    }
+    for (QSpinBox* box : {diameter_, circumference_, cadence_, bandMin_, bandMax_}) {
+        connect(box, &QSpinBox::valueChanged, this, &SetupForm::Edit);
+    }
+    connect(crank_, &QDoubleSpinBox::valueChanged, this, &SetupForm::Edit);
+    connect(wheelGiven_, &QComboBox::activated, this, &SetupForm::Edit);
+    connect(chainsets_, &QComboBox::activated, this, &SetupForm::PickChainset);
+    connect(cassettes_, &QComboBox::activated, this, &SetupForm::PickCassette);
+    connect(tyres_, &QComboBox::activated, this, &SetupForm::PickTyre);
+}
+
+void SetupForm::Show(const drivetrain::Setup& setup) {
+    const QList<QWidget*> fields{name_,       chainrings_, chainsets_, cassette_, cassettes_,
+                                 wheelGiven_, tyre_,       tyres_,     diameter_, circumference_,
+                                 crank_,      cadence_,    bandMin_,   bandMax_};
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QWidget* field : fields) {
+        quiet.push_back(std::make_unique<QSignalBlocker>(field));
+    }
+    const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
+    name_->setText(setup.name);
+    chainrings_->setText(TeethText(setup.chainrings, u'/'));
+    chainsets_->setCurrentIndex(
+        PresetIndex(calc::ChainsetPresets, &calc::ChainsetPreset::chainrings, setup.chainrings));
+    cassette_->setText(TeethText(cogs, u'-'));
+    cassettes_->setCurrentIndex(
+        PresetIndex(calc::CassettePresets, &calc::CassettePreset::cogs, cogs));
+    wheelGiven_->setCurrentIndex(static_cast<int>(setup.wheel.given));
+    if (setup.wheel.given == drivetrain::WheelGiven::Tyre) {
+        tyre_->setText(setup.wheel.tyre);
+    }
+    tyres_->setCurrentIndex(TyreIndex(tyre_->text()));
+    if (const auto size = drivetrain::ResolveWheel(setup.wheel).size) {
+        diameter_->setValue(size->diameterMm);
+        circumference_->setValue(size->circumferenceMm);
+    }
+    ShowWheelGiven(setup.wheel.given);
+    crank_->setValue(setup.crankTenthsMm / 10.0);
+    cadence_->setValue(setup.cadence);
+    bandMin_->setValue(setup.cadenceBand.min);
+    bandMax_->setValue(setup.cadenceBand.max);
+}
+
+void SetupForm::ShowWheelGiven(drivetrain::WheelGiven given) {
+    // Only the way the wheel is given can be typed; the other sizes follow from it.
+    tyre_->setReadOnly(given != drivetrain::WheelGiven::Tyre);
+    tyres_->setEnabled(given == drivetrain::WheelGiven::Tyre);
+    diameter_->setReadOnly(given != drivetrain::WheelGiven::Diameter);
+    circumference_->setReadOnly(given != drivetrain::WheelGiven::Circumference);
+}
+
+std::variant<drivetrain::Setup, QString> SetupForm::Read() const {
+    drivetrain::Setup setup;
+    const auto chainrings = ParseTeeth(chainrings_->text());
+    if (!chainrings) {
+        return QStringLiteral("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
+                              "plateaux séparés par « / », par exemple « 50/34 ».")
+            .arg(chainrings_->text());
+    }
+    const auto cogs = ParseTeeth(cassette_->text());
+    if (!cogs) {
+        return QStringLiteral("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
+                              "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
+            .arg(cassette_->text());
+    }
+    setup.chainrings = *chainrings;
+    setup.cassette = drivetrain::InIncreasingOrder(*cogs);
+    switch (static_cast<drivetrain::WheelGiven>(wheelGiven_->currentIndex())) {
+    case drivetrain::WheelGiven::Tyre:
+        setup.wheel = drivetrain::Wheel::FromTyre(tyre_->text().trimmed());
+        break;
+    case drivetrain::WheelGiven::Diameter:
+        setup.wheel = drivetrain::Wheel::FromDiameter(diameter_->value());
+        break;
+    case drivetrain::WheelGiven::Circumference:
+        setup.wheel = drivetrain::Wheel::FromCircumference(circumference_->value());
+        break;
+    }
+    setup.crankTenthsMm = qRound(crank_->value() * 10);
+    setup.cadence = cadence_->value();
+    setup.cadenceBand = {bandMin_->value(), bandMax_->value()};
+    setup.name = name_->text().trimmed();
+    return setup;
+}
+
+void SetupForm::Edit() {
+    Q_EMIT Edited();
+}
+
+void SetupForm::PickChainset(int index) {
+    if (index >= 0 && index < static_cast<int>(calc::ChainsetPresets.size())) {
+        chainrings_->setText(TeethText(ToList(calc::ChainsetPresets[index].chainrings), u'/'));
+        Edit();
+    }
+}
+
+void SetupForm::PickCassette(int index) {
+    if (index >= 0 && index < static_cast<int>(calc::CassettePresets.size())) {
+        cassette_->setText(TeethText(ToList(calc::CassettePresets[index].cogs), u'-'));
+        Edit();
+    }
+}
+
+void SetupForm::PickTyre(int index) {
+    if (index >= 0) {
+        tyre_->setText(tyres_->itemData(index).toString());
+        wheelGiven_->setCurrentIndex(static_cast<int>(drivetrain::WheelGiven::Tyre));
+        Edit();
+    }
+}

@@ -1,0 +1,305 @@
+#include "table/table_window.h"
+
+#include "drivetrain/csv_export.h"
+#include "drivetrain/gear_table.h"
+#include "drivetrain/setup_file.h"
+#include "table/gear_chart.h"
+#include "table/gear_table_model.h"
+#include "table/setup_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Table des développements");
+const QString kSetupFilter = QStringLiteral("Configurations (*.json);;Tous les fichiers (*)");
+const QString kCsvFilter = QStringLiteral("Tableaux CSV (*.csv);;Tous les fichiers (*)");
+
+QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
+                      const QString& suggestion) {
+    switch (request) {
+    case TableWindow::FileRequest::Open:
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir une configuration"),
+                                            suggestion, kSetupFilter);
+    case TableWindow::FileRequest::Save:
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la configuration"),
+                                            suggestion, kSetupFilter);
+    case TableWindow::FileRequest::ExportCsv:
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter en CSV"), suggestion,
+                                            kCsvFilter);
+    }
+    return {};
+}
+
+// Writes the whole file or nothing: an old file survives a failed write.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
+}
+
+} // namespace
+
+TableWindow::TableWindow(QWidget* parent)
+    : QMainWindow(parent), setup_(),
+      chooseFile_([this](FileRequest request, const QString& suggestion) {
+          return DialogChooser(this, request, suggestion);
+      }),
+      form_(new SetupForm), measure_(new QComboBox), model_(new GearTableModel(this)),
+      view_(new QTableView), range_(new QLabel), legend_(new QLabel), chart_(new GearChart) {
+    measure_->setObjectName(QStringLiteral("measure"));
+    view_->setObjectName(QStringLiteral("table"));
+    range_->setObjectName(QStringLiteral("range"));
+    chart_->setObjectName(QStringLiteral("chart"));
+    for (const Measure measure : kMeasures) {
+        measure_->addItem(MeasureName(measure));
+    }
+    measure_->setAccessibleName(QStringLiteral("Mesure affichée"));
+    auto* measureLabel = new QLabel(QStringLiteral("&Mesure :"));
+    measureLabel->setBuddy(measure_);
+
+    view_->setModel(model_);
+    view_->setAccessibleName(QStringLiteral("Table des développements"));
+    // Tab leaves the table for the next control; the arrows move between cells.
+    view_->setTabKeyNavigation(false);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    range_->setAccessibleName(QStringLiteral("Étendue totale"));
+    range_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    legend_->setText(QStringLiteral("≈ : chevauchement, à moins de 3 % d'un braquet d'un autre "
+                                    "plateau. En grisé : braquets croisés."));
+    legend_->setWordWrap(true);
+
+    auto* measureRow = new QHBoxLayout;
+    measureRow->addWidget(measureLabel);
+    measureRow->addWidget(measure_);
+    measureRow->addStretch();
+    measureRow->addWidget(range_);
+
+    auto* results = new QVBoxLayout;
+    results->addLayout(measureRow);
+    results->addWidget(view_, 1);
+    results->addWidget(legend_);
+    results->addWidget(chart_);
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->addWidget(form_);
+    layout->addLayout(results, 1);
+    setCentralWidget(central);
+
+    BuildMenus();
+    connect(form_, &SetupForm::Edited, this, &TableWindow::TakeForm);
+    connect(measure_, &QComboBox::currentIndexChanged, this, &TableWindow::ChooseMeasure);
+
+    Adopt(setup_);
+    SetCurrentFile({});
+}
+
+TableWindow::~TableWindow() {
+    // Destroying the fields takes their focus away, which must not read them.
+    disconnect(form_, nullptr, this, nullptr);
+}
+
+void TableWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    // The desktop's keys for each action, or these where its scheme has none
+    // (plain X11 lists none for « Enregistrer sous… »).
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, QKeySequence fallback,
+                         auto handler) {
+        QAction* action = file->addAction(text);
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        action->setShortcuts(keys.isEmpty() ? QList{fallback} : keys);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    add(QStringLiteral("&Nouveau"), QKeySequence::New, Qt::CTRL | Qt::Key_N, &TableWindow::New);
+    add(QStringLiteral("&Ouvrir…"), QKeySequence::Open, Qt::CTRL | Qt::Key_O, &TableWindow::Open);
+    add(QStringLiteral("&Enregistrer"), QKeySequence::Save, Qt::CTRL | Qt::Key_S,
+        &TableWindow::Save);
+    add(QStringLiteral("Enregistrer &sous…"), QKeySequence::SaveAs,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TableWindow::SaveAs);
+    file->addSeparator();
+    QAction* csv = file->addAction(QStringLiteral("E&xporter en CSV…"));
+    connect(csv, &QAction::triggered, this, &TableWindow::ExportCsv);
+    file->addSeparator();
+    QAction* quit =
+        add(QStringLiteral("&Quitter"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, &QWidget::close);
+    quit->setMenuRole(QAction::QuitRole);
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    if (MayLeaveSetup()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TableWindow::New() {
+    if (!MayLeaveSetup()) {
+        return;
+    }
+    Adopt(drivetrain::Setup());
+    SetCurrentFile({});
+}
+
+void TableWindow::Open() {
+    if (!MayLeaveSetup()) {
+        return;
+    }
+    const QString path = AskFile(FileRequest::Open, QFileInfo(file_).path());
+    if (!path.isEmpty()) {
+        OpenFile(path);
+    }
+}
+
+bool TableWindow::OpenFile(const QString& path) {
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
+    if (!read.setup) {
+        ShowError(read.error);
+        return false;
+    }
+    Adopt(*read.setup);
+    SetCurrentFile(path);
+    return true;
+}
+
+bool TableWindow::Save() {
+    TakeForm();
+    return file_.isEmpty() ? SaveAs() : WriteSetup(file_);
+}
+
+bool TableWindow::SaveAs() {
+    TakeForm();
+    const QString suggestion = file_.isEmpty() ? QStringLiteral("configuration.json") : file_;
+    const QString path = AskFile(FileRequest::Save, suggestion);
+    return !path.isEmpty() && WriteSetup(path);
+}
+
+bool TableWindow::WriteSetup(const QString& path) {
+    const QString error = drivetrain::WriteSetupFile(path, setup_);
+    if (!error.isEmpty()) {
+        ShowError(error);
+        return false;
+    }
+    SetCurrentFile(path);
+    return true;
+}
+
+void TableWindow::ExportCsv() {
+    TakeForm();
+    const QString base =
+        file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).completeBaseName();
+    const QString suggestion =
+        QFileInfo(QFileInfo(file_).path(), base + QStringLiteral(".csv")).filePath();
+    const QString path = AskFile(FileRequest::ExportCsv, suggestion);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString error =
+        WriteWhole(path, drivetrain::CsvText(drivetrain::ComputeGearTable(setup_)));
+    if (!error.isEmpty()) {
+        ShowError(error);
+    }
+}
+
+bool TableWindow::MayLeaveSetup() {
+    // A value typed but not yet confirmed counts as a change.
+    TakeForm();
+    if (!isWindowModified()) {
+        return true;
+    }
+    const auto answer = QMessageBox::warning(
+        this, kTitle,
+        QStringLiteral("La configuration a été modifiée.\nEnregistrer les modifications ?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TableWindow::SetCurrentFile(const QString& path) {
+    file_ = path;
+    setWindowFilePath(path);
+    const QString shown =
+        path.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(path).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(shown, kTitle));
+    setWindowModified(false);
+}
+
+void TableWindow::Adopt(const drivetrain::Setup& setup) {
+    setup_ = setup;
+    setup_.cassette = drivetrain::InIncreasingOrder(setup_.cassette);
+    form_->Show(setup_);
+    Recompute();
+}
+
+void TableWindow::TakeForm() {
+    auto read = form_->Read();
+    QString error;
+    if (const QString* formError = std::get_if<QString>(&read)) {
+        error = *formError;
+    } else {
+        const auto fault = drivetrain::FindSetupFault(std::get<drivetrain::Setup>(read));
+        error = fault ? fault->message : QString();
+    }
+    if (!error.isEmpty()) {
+        // The fields go back first, so that the focus the box takes confirms nothing new.
+        form_->Show(setup_);
+        ShowError(error);
+        return;
+    }
+    const auto& setup = std::get<drivetrain::Setup>(read);
+    if (setup == setup_) {
+        form_->Show(setup_);
+        return;
+    }
+    Adopt(setup);
+    setWindowModified(true);
+}
+
+void TableWindow::ChooseMeasure(int index) {
+    if (index >= 0 && index < static_cast<int>(std::size(kMeasures))) {
+        model_->SetMeasure(kMeasures[index]);
+    }
+}
+
+void TableWindow::Recompute() {
+    const drivetrain::GearTable table = drivetrain::ComputeGearTable(setup_);
+    chart_->SetRings(ChartRings(table));
+    range_->setText(QStringLiteral("Étendue totale : %1 %").arg(table.rangePercent));
+    model_->SetTable(setup_, table);
+}
+
+void TableWindow::ShowError(const QString& message) {
+    QMessageBox::warning(this, kTitle, message);
+}
+
+QString TableWindow::AskFile(FileRequest request, const QString& suggestion) {
+    return chooseFile_(request, suggestion);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "drivetrain/setup.h"
+#include "table/measure.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class GearChart;
+class GearTableModel;
+class QComboBox;
+class QLabel;
+class QTableView;
+class SetupForm;
+
+// The window « Table des développements »: the setup's inputs, the table of
+// chainrings × cogs with the measure chosen, the chart, and the Fichier menu.
+// It always holds one valid setup; an input or a file that does not describe
+// one is refused with one message and leaves the setup as it was.
+class TableWindow : public QMainWindow {
+public:
+    // Which file name the window asks for.
+    enum class FileRequest { Open, Save, ExportCsv };
+    // Returns the chosen path, or an empty string when the user cancels.
+    using FileChooser = std::function<QString(FileRequest, const QString& suggestion)>;
+
+    explicit TableWindow(QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    // Reads the file into the window; false, with a message, when it cannot.
+    bool OpenFile(const QString& path);
+
+    const drivetrain::Setup& CurrentSetup() const { return setup_; }
+    const QString& CurrentFile() const { return file_; }
+
+    // Tests answer the file dialogs through this.
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void New();
+    void Open();
+    bool Save();
+    bool SaveAs();
+    void ExportCsv();
+    // With unsaved changes, asks whether to save them; false when the user cancels.
+    bool MayLeaveSetup();
+    bool WriteSetup(const QString& path);
+    void SetCurrentFile(const QString& path);
+    void Adopt(const drivetrain::Setup& setup);
+    void TakeForm();
+    void ChooseMeasure(int index);
+    void Recompute();
+    void ShowError(const QString& message);
+    QString AskFile(FileRequest request, const QString& suggestion);
+
+    drivetrain::Setup setup_;
+    QString file_;
+    FileChooser chooseFile_;
+
+    SetupForm* form_;
+    QComboBox* measure_;
+    GearTableModel* model_;
+    QTableView* view_;
+    QLabel* range_;
+    QLabel* legend_;
+    GearChart* chart_;
+};

@@ -1,0 +1,31 @@
+#include "table/tests/box_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+BoxAnswerer::BoxAnswerer() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
+    timer_.start();
+}
+
+QStringList BoxAnswerer::Take() {
+    QStringList texts;
+    texts.swap(texts_);
+    return texts;
+}
+
+void BoxAnswerer::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    texts_.append(box->text());
+    const QMessageBox::StandardButton wanted =
+        answers_.isEmpty() ? QMessageBox::Ok : answers_.takeFirst();
+    if (QAbstractButton* button = box->button(wanted)) {
+        button->click();
+    } else {
+        box->reject();
+    }
+}

@@ -1,0 +1,99 @@
+// The chart on its own: a logarithmic axis, one row per ring, dimmed marks,
+// drawn at the screen's density.
+#include "table/gear_chart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+
+namespace {
+
+QList<ChartRing> TwoRings() {
+    return {
+        {34, {{2.0, false}, {4.0, false}, {8.0, true}}},
+        {50, {{3.0, true}, {6.0, false}}},
+    };
+}
+
+// The chart as the screen gets it, at the screen's density.
+QImage Render(GearChart& chart) {
+    const qreal ratio = chart.devicePixelRatioF();
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    chart.render(&image);
+    return image;
+}
+
+QColor PixelAt(const QImage& image, QPointF logical) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
+}
+
+} // namespace
+
+class GearChartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void equal_ratios_of_development_lie_equal_distances_apart() {
+        GearChart chart;
+        chart.resize(500, chart.sizeHint().height());
+        chart.SetRings(TwoRings());
+        QVERIFY(chart.AxisMin() < 2.0 && chart.AxisMax() > 8.0);
+        const double first = chart.XOf(4.0) - chart.XOf(2.0);
+        QVERIFY(first > 0);
+        QCOMPARE(chart.XOf(8.0) - chart.XOf(4.0), first);
+        QCOMPARE(chart.XOf(6.0) - chart.XOf(3.0), first);
+        QVERIFY(chart.XOf(chart.AxisMin()) >= 0);
+        QVERIFY(chart.XOf(chart.AxisMax()) <= chart.width());
+    }
+
+    void the_largest_ring_has_the_top_row_whatever_the_order_given() {
+        GearChart chart;
+        chart.resize(500, chart.sizeHint().height());
+        chart.SetRings(TwoRings());
+        QVERIFY(chart.MarkCentre(1, 0).y() < chart.MarkCentre(0, 0).y());
+        QCOMPARE(chart.MarkCentre(0, 0).y(), chart.MarkCentre(0, 2).y());
+    }
+
+    void marks_are_drawn_in_the_text_colour_and_cross_chained_ones_dimmed() {
+        GearChart chart;
+        QPalette palette = chart.palette();
+        palette.setColor(QPalette::Active, QPalette::Text, QColor(10, 20, 30));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(150, 160, 170));
+        palette.setColor(QPalette::Base, QColor(250, 250, 250));
+        chart.setPalette(palette);
+        chart.resize(500, chart.sizeHint().height());
+        chart.SetRings(TwoRings());
+        const QImage image = Render(chart);
+        QCOMPARE(image.width(), qRound(500 * chart.devicePixelRatioF()));
+        const QList<ChartRing>& rings = chart.Rings();
+        for (int ring = 0; ring < rings.size(); ++ring) {
+            for (int mark = 0; mark < rings[ring].marks.size(); ++mark) {
+                const QColor wanted = rings[ring].marks[mark].crossChained ? QColor(150, 160, 170)
+                                                                           : QColor(10, 20, 30);
+                QCOMPARE(PixelAt(image, chart.MarkCentre(ring, mark)), wanted);
+            }
+        }
+        // Between two marks of a row lies the row's line, not a mark.
+        const QPointF between = (chart.MarkCentre(0, 0) + chart.MarkCentre(0, 1)) / 2;
+        QVERIFY(PixelAt(image, between) != QColor(10, 20, 30));
+    }
+
+    void a_taller_chart_for_three_rings_and_one_for_none() {
+        GearChart chart;
+        chart.SetRings(TwoRings());
+        const int two = chart.sizeHint().height();
+        chart.SetRings({{50, {{5.0, false}}}, {39, {{4.0, false}}}, {30, {{3.0, false}}}});
+        QVERIFY(chart.sizeHint().height() > two);
+        chart.SetRings({});
+        chart.resize(300, chart.sizeHint().height());
+        QVERIFY(!Render(chart).isNull()); // nothing to draw, and no division by zero
+        QVERIFY(chart.AxisMax() > chart.AxisMin());
+    }
+};
+
+QTEST_MAIN(GearChartTest)
+#include "gear_chart_test.moc"

@@ -1,0 +1,204 @@
+// The gear table model on its own, against the calculation's own texts.
+#include "calc/development.h"
+#include "calc/gear_measures.h"
+#include "drivetrain/gear_table.h"
+#include "table/gear_table_model.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+drivetrain::Setup TripleOnTwentyNine() {
+    drivetrain::Setup setup;
+    setup.chainrings = {44, 32, 22};
+    setup.cassette = {34, 11, 13, 15, 17, 19, 21, 24, 28};
+    setup.wheel = drivetrain::Wheel::FromTyre(QStringLiteral("29x2.2"));
+    setup.crankTenthsMm = 1750;
+    setup.cadence = 85;
+    setup.cadenceBand = {60, 110};
+    return setup;
+}
+
+drivetrain::Setup SingleOnCircumference() {
+    drivetrain::Setup setup;
+    setup.chainrings = {42};
+    setup.cassette = {10, 12, 14, 16, 18, 21, 24, 28, 32, 36, 42, 52};
+    setup.wheel = drivetrain::Wheel::FromCircumference(2105);
+    setup.crankTenthsMm = 1700;
+    return setup;
+}
+
+QString Chop(const std::string& text, const char* unit) {
+    QString figure = QString::fromStdString(text);
+    figure.chop(static_cast<int>(std::strlen(unit)));
+    return figure;
+}
+
+// What a cell must show for a measure, written from the calculation directly.
+QString Expected(Measure measure, const drivetrain::Setup& setup, int ring, int cog) {
+    const drivetrain::WheelSize wheel = *drivetrain::ResolveWheel(setup.wheel).size;
+    const auto r = static_cast<std::int16_t>(ring);
+    const auto c = static_cast<std::int16_t>(cog);
+    switch (measure) {
+    case Measure::Development:
+        return Chop(calc::DevelopmentText(r, static_cast<std::int16_t>(wheel.circumferenceMm), c),
+                    " m");
+    case Measure::Speed:
+        return Chop(calc::SpeedText(static_cast<std::int16_t>(setup.cadence), r,
+                                    static_cast<std::int16_t>(wheel.circumferenceMm), c),
+                    " km/h");
+    case Measure::Ratio:
+        return QString::fromStdString(calc::RatioText(ring, cog));
+    case Measure::GearInches:
+        return QString::fromStdString(calc::GearInchesText(ring, wheel.diameterMm, cog));
+    case Measure::GainRatio:
+        return QString::fromStdString(
+            calc::GainRatioText(ring, wheel.diameterMm, setup.crankTenthsMm, cog));
+    }
+    return {};
+}
+
+std::unique_ptr<GearTableModel> ModelOf(const drivetrain::Setup& setup) {
+    auto model = std::make_unique<GearTableModel>();
+    model->SetTable(setup, drivetrain::ComputeGearTable(setup));
+    return model;
+}
+
+} // namespace
+
+class GearTableModelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rows_are_cogs_increasing_and_columns_the_rings_in_order_then_the_steps() {
+        GearTableModel model;
+        const drivetrain::Setup setup = TripleOnTwentyNine();
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        QCOMPARE(model.rowCount(), 9);
+        QCOMPARE(model.columnCount(), 4);
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole), "Plateau 44");
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole), "Plateau 22");
+        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole), "Écart");
+        QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DisplayRole), "Pignon 11");
+        QCOMPARE(model.headerData(8, Qt::Vertical, Qt::DisplayRole), "Pignon 34");
+    }
+
+    void every_cell_shows_the_chosen_measure_digit_for_digit_data() {
+        QTest::addColumn<drivetrain::Setup>("setup");
+        QTest::addColumn<Measure>("measure");
+        const std::pair<const char*, drivetrain::Setup> setups[] = {
+            {"default", drivetrain::Setup()},
+            {"triple, 29x2.2", TripleOnTwentyNine()},
+            {"single ring, rollout", SingleOnCircumference()},
+        };
+        for (const auto& [name, setup] : setups) {
+            for (const Measure measure : kMeasures) {
+                QTest::addRow("%s, %s", name, qPrintable(MeasureName(measure))) << setup << measure;
+            }
+        }
+    }
+    void every_cell_shows_the_chosen_measure_digit_for_digit() {
+        QFETCH(drivetrain::Setup, setup);
+        QFETCH(Measure, measure);
+        GearTableModel model;
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetMeasure(measure);
+        const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
+        for (int row = 0; row < cogs.size(); ++row) {
+            for (int column = 0; column < setup.chainrings.size(); ++column) {
+                const QString shown = model.index(row, column).data().toString();
+                const bool overlaps = model.Table().Cell(row, column).overlaps;
+                QCOMPARE(shown, Expected(measure, setup, setup.chainrings[column], cogs[row]) +
+                                    (overlaps ? QStringLiteral(" ≈") : QString()));
+            }
+        }
+    }
+
+    void tooltip_and_accessible_text_give_every_measure_of_the_cell() {
+        const drivetrain::Setup setup = TripleOnTwentyNine();
+        const auto model = ModelOf(setup);
+        const QModelIndex cell = model->index(2, 1); // 32 × 15
+        const QString tooltip = cell.data(Qt::ToolTipRole).toString();
+        const QString accessible = cell.data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), accessible);
+        QVERIFY(tooltip.startsWith(QStringLiteral("Plateau 32, pignon 15")));
+        const drivetrain::GearCell& gear = model->Table().Cell(2, 1);
+        const QStringList wanted{gear.development + " m",
+                                 gear.speed + " km/h à 85 tr/min",
+                                 gear.speedMin + " km/h à 60",
+                                 gear.speedMax + " km/h à 110",
+                                 "Rapport : " + gear.ratio,
+                                 "Pouces : " + gear.gearInches,
+                                 "Rapport de gain : " + gear.gainRatio};
+        for (const QString& part : wanted) {
+            QVERIFY2(tooltip.contains(part), qPrintable(part + " missing from " + tooltip));
+            QVERIFY2(accessible.contains(part), qPrintable(part + " missing from " + accessible));
+        }
+        QCOMPARE(gear.development, Expected(Measure::Development, setup, 32, 15));
+    }
+
+    void cross_chained_cells_take_the_palettes_disabled_text_and_overlaps_are_bold() {
+        const auto model = ModelOf(TripleOnTwentyNine());
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x90));
+        int crossed = 0;
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->StepColumn(); ++column) {
+                    const drivetrain::GearCell& gear = model->Table().Cell(row, column);
+                    const QVariant foreground = model->index(row, column).data(Qt::ForegroundRole);
+                    QCOMPARE(foreground.isValid(), gear.crossChained);
+                    if (gear.crossChained) {
+                        ++crossed;
+                        QCOMPARE(foreground.value<QBrush>().color(),
+                                 palette.color(QPalette::Disabled, QPalette::Text));
+                    }
+                    const QVariant font = model->index(row, column).data(Qt::FontRole);
+                    QCOMPARE(font.isValid() && font.value<QFont>().bold(), gear.overlaps);
+                }
+            }
+        }
+        QApplication::setPalette(original);
+        QCOMPARE(crossed, 2 * 4); // four cross-chained gears on three rings, in both palettes
+    }
+
+    void the_step_column_gives_each_cogs_step_from_the_previous_one() {
+        const drivetrain::Setup setup = SingleOnCircumference();
+        const auto model = ModelOf(setup);
+        QCOMPARE(model->index(0, 1).data().toString(), QString());
+        for (int row = 1; row < setup.cassette.size(); ++row) {
+            QCOMPARE(model->index(row, 1).data().toString(),
+                     QString::fromStdString(
+                         calc::StepPercentText(setup.cassette[row], setup.cassette[row - 1])) +
+                         " %");
+        }
+        QCOMPARE(model->index(11, 1).data().toString(), "23.8 %"); // 42 to 52
+    }
+
+    void a_table_of_the_same_shape_changes_the_cells_and_another_resets_the_view() {
+        GearTableModel model;
+        drivetrain::Setup setup;
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        setup.wheel = drivetrain::Wheel::FromTyre(QStringLiteral("32-622"));
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        setup.chainrings = {50, 39, 30};
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model.columnCount(), 4);
+    }
+};
+
+QTEST_MAIN(GearTableModelTest)
+#include "gear_table_model_test.moc"

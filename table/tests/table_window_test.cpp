@@ -1,0 +1,448 @@
+// The window on the offscreen platform, driven as a user would: typing,
+// picking, the keyboard and the Fichier menu.
+#include "drivetrain/csv_command.h"
+#include "drivetrain/csv_export.h"
+#include "drivetrain/gear_table.h"
+#include "drivetrain/setup_file.h"
+#include "table/gear_chart.h"
+#include "table/table_window.h"
+#include "table/tests/box_answerer.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const QString kRoute = QStringLiteral(R"({"format": "developpements-table", "version": 1,
+  "name": "Route", "chainrings": [50, 39, 30],
+  "cassette": [11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28],
+  "wheel": {"tyre": "28-622"}, "crankLength": 170, "cadence": 95, "cadenceBand": [85, 105]}
+)");
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TableWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<BoxAnswerer> boxes_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString chosen_; // what the file dialogs answer
+    QList<TableWindow::FileRequest> asked_;
+
+    template <typename T> T* Child(const char* name) {
+        T* child = window_->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) {
+            qFatal("no %s", name);
+        }
+        return child;
+    }
+
+    QString Cell(int row, int column) {
+        auto* view = Child<QTableView>("table");
+        return view->model()->index(row, column).data().toString();
+    }
+
+    // Types into a line box as a user does, confirming with Enter.
+    void TypeInto(const char* name, const QString& text) {
+        auto* edit = Child<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Presses a menu shortcut, the window active as after a click on it.
+    void Shortcut(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), key, modifiers);
+    }
+
+    QString Path(const char* name) { return dir_->filePath(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        boxes_ = std::make_unique<BoxAnswerer>();
+        window_ = std::make_unique<TableWindow>();
+        chosen_.clear();
+        asked_.clear();
+        window_->SetFileChooser([this](TableWindow::FileRequest request, const QString&) {
+            asked_.append(request);
+            return chosen_;
+        });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() {
+        window_->setWindowModified(false); // no prompt on the way out
+        window_.reset();
+        const QStringList unexpected = boxes_->Take();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.value(0)));
+    }
+
+    void a_new_window_shows_the_default_setup_untitled_and_unmodified() {
+        QCOMPARE(window_->windowTitle(), "Sans titre[*] — Table des développements");
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        const drivetrain::GearTable table = drivetrain::ComputeGearTable(drivetrain::Setup());
+        auto* view = Child<QTableView>("table");
+        QCOMPARE(view->model()->rowCount(), 11);
+        QCOMPARE(view->model()->columnCount(), 3);
+        QCOMPARE(Cell(0, 0), table.Cell(0, 0).development);
+        QCOMPARE(Child<QLabel>("range")->text(),
+                 QStringLiteral("Étendue totale : %1 %").arg(table.rangePercent));
+        QCOMPARE(Child<QSpinBox>("diameter")->value(), 672);
+        QCOMPARE(Child<QLineEdit>("cassette")->text(), "11-12-13-14-15-17-19-21-23-25-28");
+    }
+
+    void a_screen_reader_gets_every_measure_of_a_cell() {
+        auto* view = Child<QTableView>("table");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1); // 34 × 11
+        QVERIFY(cell != nullptr);
+        const drivetrain::GearCell gear =
+            drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(0, 1);
+        const QString name = cell->text(QAccessible::Name);
+        for (const QString& part : {gear.development, gear.speed, gear.speedMin, gear.speedMax,
+                                    gear.ratio, gear.gearInches, gear.gainRatio}) {
+            QVERIFY2(name.contains(part), qPrintable(part + " missing from " + name));
+        }
+        QCOMPARE(cell->text(QAccessible::Description), name);
+    }
+
+    void typing_a_tyre_changes_the_table_and_the_chart_and_marks_the_setup_modified() {
+        const QString before = Cell(0, 0);
+        const double metresBefore = Child<GearChart>("chart")->Rings()[0].marks[0].metres;
+        TypeInto("tyre", QStringLiteral("700 X 32c"));
+        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromTyre("700 X 32c"));
+        QVERIFY(window_->isWindowModified());
+        QCOMPARE(Child<QSpinBox>("diameter")->value(), 622 + 2 * 32);
+        const drivetrain::GearTable table = drivetrain::ComputeGearTable(window_->CurrentSetup());
+        QCOMPARE(Cell(0, 0), table.Cell(0, 0).development);
+        QVERIFY(Cell(0, 0) != before);
+        QCOMPARE(Child<GearChart>("chart")->Rings()[0].marks[0].metres,
+                 table.Cell(0, 0).developmentMetres);
+        QVERIFY(Child<GearChart>("chart")->Rings()[0].marks[0].metres > metresBefore);
+    }
+
+    void bad_input_gets_one_message_and_leaves_the_setup_as_it_was_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("tyre written bead seat first") << "tyre"
+                                                      << "622-25"
+                                                      << "25-622";
+        QTest::newRow("tyre not a marking") << "tyre"
+                                            << "grand"
+                                            << "700x25C";
+        QTest::newRow("chainrings not numbers") << "chainrings"
+                                                << "50/3a"
+                                                << "Plateaux";
+        QTest::newRow("chainring out of range") << "chainrings"
+                                                << "80/34"
+                                                << "5 à 70";
+        QTest::newRow("four chainrings") << "chainrings"
+                                         << "50/40/30/20"
+                                         << "Plateaux";
+        QTest::newRow("no cog") << "cassette"
+                                << ""
+                                << "Cassette";
+        QTest::newRow("a cog twice") << "cassette"
+                                     << "11-12-12-14"
+                                     << "deux fois";
+        QTest::newRow("fifteen cogs") << "cassette"
+                                      << "11-12-13-14-15-16-17-18-19-20-21-22-23-24-25"
+                                      << "Cassette";
+    }
+    void bad_input_gets_one_message_and_leaves_the_setup_as_it_was() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, inMessage);
+        const drivetrain::Setup before = window_->CurrentSetup();
+        const QString shownBefore = Child<QLineEdit>(qPrintable(field))->text();
+        const QString cellBefore = Cell(0, 0);
+        TypeInto(qPrintable(field), typed);
+        QCOMPARE(boxes_->Take().size(), 1);
+        QCOMPARE(window_->CurrentSetup(), before);
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(Child<QLineEdit>(qPrintable(field))->text(), shownBefore);
+        QCOMPARE(Cell(0, 0), cellBefore);
+    }
+
+    void bad_input_message_names_the_field_and_the_accepted_range() {
+        TypeInto("chainrings", QStringLiteral("80/34"));
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains("Plateaux") && texts[0].contains("80") &&
+                     texts[0].contains("5 à 70"),
+                 qPrintable(texts[0]));
+        TypeInto("tyre", QStringLiteral("622-25"));
+        QVERIFY2(boxes_->Take().value(0).contains("25-622"), "no hint to write 25-622");
+    }
+
+    void a_cadence_band_upside_down_is_refused() {
+        auto* low = Child<QSpinBox>("bandMin");
+        low->setFocus();
+        low->selectAll();
+        QTest::keyClicks(low, QStringLiteral("150"));
+        QTest::keyClick(low, Qt::Key_Return);
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains("150"), qPrintable(texts[0]));
+        QCOMPARE(low->value(), 80);
+        QCOMPARE(window_->CurrentSetup().cadenceBand, (drivetrain::CadenceBand{80, 100}));
+    }
+
+    void stepping_the_cadence_changes_the_speeds_at_once() {
+        auto* measure = Child<QComboBox>("measure");
+        measure->setCurrentIndex(1);
+        const QString before = Cell(0, 0);
+        auto* cadence = Child<QSpinBox>("cadence");
+        cadence->setFocus();
+        QTest::keyClick(cadence, Qt::Key_Up);
+        QCOMPARE(window_->CurrentSetup().cadence, 91);
+        QCOMPARE(Cell(0, 0),
+                 drivetrain::ComputeGearTable(window_->CurrentSetup()).Cell(0, 0).speed);
+        QVERIFY(Cell(0, 0) != before);
+    }
+
+    void the_measure_chooser_changes_what_the_cells_show_not_the_setup() {
+        const drivetrain::GearCell gear =
+            drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(3, 1);
+        const QString wanted[] = {gear.development, gear.speed, gear.ratio, gear.gearInches,
+                                  gear.gainRatio};
+        auto* measure = Child<QComboBox>("measure");
+        QCOMPARE(measure->count(), 5);
+        for (int i = 0; i < measure->count(); ++i) {
+            measure->setCurrentIndex(i);
+            QCOMPARE(Cell(3, 1).remove(QStringLiteral(" ≈")), wanted[i]);
+        }
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    void presets_fill_their_field_and_change_the_setup() {
+        auto* chainsets = Child<QComboBox>("chainsets");
+        const int triple = chainsets->findText("50/39/30");
+        QVERIFY(triple >= 0);
+        chainsets->setFocus();
+        chainsets->setCurrentIndex(triple - 1);
+        QTest::keyClick(chainsets, Qt::Key_Down); // a keyboard pick, as activated() reports it
+        QCOMPARE(Child<QLineEdit>("chainrings")->text(), "50/39/30");
+        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{50, 39, 30}));
+        QCOMPARE(Child<QTableView>("table")->model()->columnCount(), 4);
+
+        auto* tyres = Child<QComboBox>("tyres");
+        const int wide = tyres->findData("57-584");
+        QVERIFY(wide > 0);
+        tyres->setFocus();
+        tyres->setCurrentIndex(wide - 1);
+        QTest::keyClick(tyres, Qt::Key_Down);
+        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromTyre("57-584"));
+        QCOMPARE(Child<QSpinBox>("diameter")->value(), 584 + 2 * 57);
+        QVERIFY(window_->isWindowModified());
+    }
+
+    void the_wheel_can_be_given_as_a_circumference() {
+        auto* given = Child<QComboBox>("wheelGiven");
+        given->setFocus();
+        QTest::keyClick(given, Qt::Key_Down);
+        QTest::keyClick(given, Qt::Key_Down);
+        QCOMPARE(window_->CurrentSetup().wheel.given, drivetrain::WheelGiven::Circumference);
+        auto* circumference = Child<QSpinBox>("circumference");
+        QVERIFY(!circumference->isReadOnly());
+        QVERIFY(Child<QSpinBox>("diameter")->isReadOnly());
+        circumference->setFocus();
+        circumference->selectAll();
+        QTest::keyClicks(circumference, QStringLiteral("2000"));
+        QTest::keyClick(circumference, Qt::Key_Return);
+        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromCircumference(2000));
+        QCOMPARE(Child<QSpinBox>("diameter")->value(),
+                 drivetrain::ResolveWheel(window_->CurrentSetup().wheel).size->diameterMm);
+    }
+
+    void opening_then_saving_with_the_keyboard_keeps_the_file_and_clears_the_mark() {
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(path));
+        QCOMPARE(window_->windowTitle(), "route.json[*] — Table des développements");
+        QCOMPARE(window_->windowFilePath(), path);
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(window_->CurrentSetup(), *drivetrain::ReadSetup(kRoute.toUtf8()).setup);
+        QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+        QCOMPARE(Child<QTableView>("table")->model()->columnCount(), 4);
+
+        TypeInto("tyre", QStringLiteral("25-622"));
+        QVERIFY(window_->isWindowModified());
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window_->isWindowModified());
+        QVERIFY(asked_.isEmpty()); // saved under its own name
+        const drivetrain::SetupRead saved = drivetrain::ReadSetup(ReadFile(path));
+        QVERIFY2(saved.setup.has_value(), qPrintable(saved.error));
+        QCOMPARE(*saved.setup, window_->CurrentSetup());
+    }
+
+    void save_as_asks_for_a_name_and_a_cancelled_dialog_writes_nothing() {
+        QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_A); // any change
+        QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_Return);
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked_, (QList{TableWindow::FileRequest::Save}));
+        QVERIFY(window_->isWindowModified());
+        QCOMPARE(window_->CurrentFile(), QString());
+
+        chosen_ = Path("a.json");
+        Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->CurrentFile(), chosen_);
+        QCOMPARE(window_->windowTitle(), "a.json[*] — Table des développements");
+        QCOMPARE(drivetrain::ReadSetup(ReadFile(chosen_)).setup->name, "a");
+    }
+
+    void a_refused_file_leaves_the_open_setup_and_its_file_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("inMessage");
+        QByteArray truncated = kRoute.toUtf8();
+        truncated.truncate(truncated.size() / 2);
+        QTest::newRow("truncated") << truncated << "ligne";
+        QTest::newRow("not JSON") << QByteArray("chainrings = 50") << "ligne";
+        QByteArray outOfRange = kRoute.toUtf8();
+        outOfRange.replace("\"cadence\": 95", "\"cadence\": 250");
+        QTest::newRow("cadence out of range") << outOfRange << "250";
+        QByteArray large = kRoute.toUtf8();
+        large.append(QByteArray(1024 * 1024, ' '));
+        QTest::newRow("over 1 MiB") << large << "Mio";
+    }
+    void a_refused_file_leaves_the_open_setup_and_its_file() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, inMessage);
+        const QString good = Path("route.json");
+        WriteFile(good, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(good));
+        const drivetrain::Setup before = window_->CurrentSetup();
+        const QString bad = Path("bad.json");
+        WriteFile(bad, bytes);
+        QVERIFY(!window_->OpenFile(bad));
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(inMessage), qPrintable(texts[0]));
+        QCOMPARE(window_->CurrentSetup(), before);
+        QCOMPARE(window_->CurrentFile(), good);
+        QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+    }
+
+    void the_csv_export_writes_the_bytes_of_the_command_line() {
+        const QString setupPath = Path("route.json");
+        WriteFile(setupPath, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(setupPath));
+        chosen_ = Path("route.csv");
+        QAction* exportCsv = nullptr;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->text().contains("CSV")) {
+                exportCsv = action;
+            }
+        }
+        QVERIFY(exportCsv != nullptr);
+        exportCsv->trigger();
+        QCOMPARE(asked_, (QList{TableWindow::FileRequest::ExportCsv}));
+        std::ostringstream out, err;
+        QCOMPARE(drivetrain::RunCsvCommand(setupPath, out, err), 0);
+        const QByteArray written = ReadFile(chosen_);
+        QVERIFY(written.startsWith("chainring,cog,development_m,"));
+        QCOMPARE(written, QByteArray::fromStdString(out.str()));
+    }
+
+    void unsaved_changes_ask_before_closing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    }
+    void unsaved_changes_ask_before_closing() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        TypeInto("chainrings", QStringLiteral("46/30"));
+        chosen_ = Path("saved.json");
+        boxes_->Answer(QMessageBox::StandardButton(answer));
+        QCOMPARE(window_->close(), closed);
+        QCOMPARE(boxes_->Take().size(), 1);
+        QCOMPARE(window_->isVisible(), !closed);
+        QCOMPARE(QFile::exists(chosen_), written);
+        if (written) {
+            QCOMPARE(drivetrain::ReadSetup(ReadFile(chosen_)).setup->chainrings,
+                     (QList<int>{46, 30}));
+        }
+    }
+
+    void new_asks_first_and_cancel_keeps_the_setup() {
+        TypeInto("chainrings", QStringLiteral("46/30"));
+        const drivetrain::Setup edited = window_->CurrentSetup();
+        boxes_->Answer(QMessageBox::Cancel);
+        Shortcut(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(boxes_->Take().size(), 1);
+        QCOMPARE(window_->CurrentSetup(), edited);
+        boxes_->Answer(QMessageBox::Discard);
+        Shortcut(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(boxes_->Take().size(), 1);
+        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QVERIFY(!window_->isWindowModified());
+        Shortcut(Qt::Key_O, Qt::ControlModifier); // nothing to ask now
+        QCOMPARE(asked_, (QList{TableWindow::FileRequest::Open}));
+    }
+
+    void tab_reaches_every_input_the_measure_chooser_and_the_table_each_with_a_french_name() {
+        const QStringList wanted{"name",      "chainrings",    "chainsets", "cassette",
+                                 "cassettes", "wheelGiven",    "tyre",      "tyres",
+                                 "diameter",  "circumference", "crank",     "cadence",
+                                 "bandMin",   "bandMax",       "measure",   "table"};
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        Child<QLineEdit>("name")->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            // A spin box's line edit stands for its box.
+            QWidget* control =
+                focus->objectName() == "qt_spinbox_lineedit" ? focus->parentWidget() : focus;
+            if (reached.contains(control->objectName())) {
+                break;
+            }
+            reached << control->objectName();
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(reached, wanted);
+    }
+};
+
+QTEST_MAIN(TableWindowTest)
+#include "table_window_test.moc"
