@@ -66,6 +66,13 @@ int TyreIndex(const QString& marking) {
     return -1;
 }
 
+// Leaves a box that already shows the text alone: no change to announce, no relayout.
+void SetText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
 } // namespace
 
 SetupForm::SetupForm(QWidget* parent)
@@ -175,24 +182,19 @@ SetupForm::SetupForm(QWidget* parent)
 }
 
 void SetupForm::Show(const drivetrain::Setup& setup) {
-    const QList<QWidget*> fields{name_,       chainrings_, chainsets_, cassette_, cassettes_,
-                                 wheelGiven_, tyre_,       tyres_,     diameter_, circumference_,
-                                 crank_,      cadence_,    bandMin_,   bandMax_};
-    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QWidget* field : fields) {
-        quiet.push_back(std::make_unique<QSignalBlocker>(field));
-    }
+    // The fields' own signals all reach the window through Edited, silenced here.
+    const QSignalBlocker quiet(this);
     const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
-    name_->setText(setup.name);
-    chainrings_->setText(TeethText(setup.chainrings, u'/'));
+    SetText(name_, setup.name);
+    SetText(chainrings_, TeethText(setup.chainrings, u'/'));
     chainsets_->setCurrentIndex(
         PresetIndex(calc::ChainsetPresets, &calc::ChainsetPreset::chainrings, setup.chainrings));
-    cassette_->setText(TeethText(cogs, u'-'));
+    SetText(cassette_, TeethText(cogs, u'-'));
     cassettes_->setCurrentIndex(
         PresetIndex(calc::CassettePresets, &calc::CassettePreset::cogs, cogs));
     wheelGiven_->setCurrentIndex(static_cast<int>(setup.wheel.given));
     if (setup.wheel.given == drivetrain::WheelGiven::Tyre) {
-        tyre_->setText(setup.wheel.tyre);
+        SetText(tyre_, setup.wheel.tyre);
     }
     tyres_->setCurrentIndex(TyreIndex(tyre_->text()));
     if (const auto size = drivetrain::ResolveWheel(setup.wheel).size) {

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,8 +82,17 @@ TableWindow::TableWindow(QWidget* parent)
     view_->setTabKeyNavigation(false);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed sizes wide enough for any figure: measuring every cell at every edit
+    // would cost more than the whole recompute.
+    QFont bold = view_->font();
+    bold.setBold(true);
+    const int cellWidth =
+        std::max(QFontMetrics(bold).horizontalAdvance(QStringLiteral("000.00 ≈")),
+                 view_->fontMetrics().horizontalAdvance(QStringLiteral("Plateau 00")));
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setDefaultSectionSize(cellWidth + 16);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
 
     range_->setAccessibleName(QStringLiteral("Étendue totale"));
     range_->setTextInteractionFlags(Qt::TextSelectableByMouse);
