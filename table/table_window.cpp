@@ -202,7 +202,9 @@ bool TableWindow::Save() {
 
 bool TableWindow::SaveAs() {
     TakeForm();
-    const QString suggestion = file_.isEmpty() ? QStringLiteral("configuration.json") : file_;
+    // The double extension lets the desktop tell setups from other JSON files.
+    const QString suggestion =
+        file_.isEmpty() ? QStringLiteral("configuration.developpements.json") : file_;
     const QString path = AskFile(FileRequest::Save, suggestion);
     return !path.isEmpty() && WriteSetup(path);
 }
@@ -220,7 +222,7 @@ bool TableWindow::WriteSetup(const QString& path) {
 void TableWindow::ExportCsv() {
     TakeForm();
     const QString base =
-        file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).completeBaseName();
+        file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).baseName();
     const QString suggestion =
         QFileInfo(QFileInfo(file_).path(), base + QStringLiteral(".csv")).filePath();
     const QString path = AskFile(FileRequest::ExportCsv, suggestion);
