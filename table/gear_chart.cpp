@@ -1,5 +1,6 @@
 #include "table/gear_chart.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,31 @@ constexpr double kTicks[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20
 GearChart::GearChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Graphique des développements"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    LayOutTexts();
+}
+
+void GearChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        LayOutTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GearChart::LayOutTexts() {
+    const QFontMetrics metrics = fontMetrics();
+    margins_ = QMarginsF(metrics.horizontalAdvance(QStringLiteral("000 ")) + 8, 4,
+                         metrics.horizontalAdvance(QStringLiteral("00 m")) / 2.0 + 4,
+                         metrics.height() + 8);
+    tickLabels_.clear();
+    for (const double tick : kTicks) {
+        tickLabels_.append(QStaticText(QLocale().toString(tick) + QStringLiteral(" m")));
+        tickLabels_.back().prepare(QTransform(), font());
+    }
+    ringLabels_.clear();
+    for (const ChartRing& ring : std::as_const(rings_)) {
+        ringLabels_.append(QStaticText(QString::number(ring.teeth)));
+        ringLabels_.back().prepare(QTransform(), font());
+    }
 }
 
 void GearChart::SetRings(QList<ChartRing> rings) {
@@ -46,6 +72,7 @@ void GearChart::SetRings(QList<ChartRing> rings) {
             std::count_if(rings_.cbegin(), rings_.cend(),
                           [&](const ChartRing& other) { return other.teeth > ring.teeth; })));
     }
+    LayOutTexts();
     QString description;
     for (const ChartRing& ring : std::as_const(rings_)) {
         description +=
@@ -61,11 +88,7 @@ int GearChart::RowHeight() const {
 }
 
 QRectF GearChart::PlotArea() const {
-    const QFontMetrics metrics = fontMetrics();
-    const double left = metrics.horizontalAdvance(QStringLiteral("000 ")) + 8;
-    const double right = metrics.horizontalAdvance(QStringLiteral("00 m")) / 2.0 + 4;
-    const double bottom = metrics.height() + 8;
-    return QRectF(left, 4, width() - left - right, height() - 4 - bottom);
+    return QRectF(rect()).marginsRemoved(margins_);
 }
 
 double GearChart::XOf(double metres) const {
@@ -103,19 +126,16 @@ void GearChart::paintEvent(QPaintEvent*) {
     // Grid lines and the axis labels under them.
     painter.setFont(font());
     const double labelTop = plot.bottom() + 4;
-    for (const double tick : kTicks) {
-        if (tick < axisMin_ || tick > axisMax_) {
+    for (std::size_t i = 0; i < std::size(kTicks); ++i) {
+        if (kTicks[i] < axisMin_ || kTicks[i] > axisMax_) {
             continue;
         }
-        const double x = XOf(tick);
+        const double x = XOf(kTicks[i]);
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(text);
-        const QString label = QLocale().toString(tick) + QStringLiteral(" m");
-        const double labelWidth = fontMetrics().horizontalAdvance(label);
-        painter.drawText(
-            QRectF(x - labelWidth / 2 - 2, labelTop, labelWidth + 4, fontMetrics().height()),
-            Qt::AlignCenter, label);
+        const QStaticText& label = tickLabels_[i];
+        painter.drawStaticText(QPointF(x - label.size().width() / 2, labelTop), label);
     }
 
     const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());
@@ -123,8 +143,9 @@ void GearChart::paintEvent(QPaintEvent*) {
     for (int ring = 0; ring < rings_.size(); ++ring) {
         const double y = plot.top() + rowHeight * (rows_[ring] + 0.5);
         painter.setPen(text);
-        painter.drawText(QRectF(0, y - rowHeight / 2, plot.left() - 8, rowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(rings_[ring].teeth));
+        const QStaticText& label = ringLabels_[ring];
+        painter.drawStaticText(
+            QPointF(plot.left() - 8 - label.size().width(), y - label.size().height() / 2), label);
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -42,10 +44,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QRectF PlotArea() const;
     int RowHeight() const;
+    // The texts' layouts and the margins they need, kept until the font
+    // changes: shaping text at every paint would cost more than the drawing.
+    void LayOutTexts();
+
+    QMarginsF margins_;
+    QList<QStaticText> tickLabels_;
+    QList<QStaticText> ringLabels_;
     // The row of each ring, from the top.
     QList<int> rows_;
 

@@ -3,6 +3,7 @@
 #include "drivetrain/csv_export.h"
 #include "drivetrain/gear_table.h"
 #include "drivetrain/setup_file.h"
+#include "table/cell_delegate.h"
 #include "table/gear_chart.h"
 #include "table/gear_table_model.h"
 #include "table/setup_form.h"
@@ -77,6 +78,7 @@ TableWindow::TableWindow(QWidget* parent)
     measureLabel->setBuddy(measure_);
 
     view_->setModel(model_);
+    view_->setItemDelegate(new CellDelegate(view_));
     view_->setAccessibleName(QStringLiteral("Table des développements"));
     // Tab leaves the table for the next control; the arrows move between cells.
     view_->setTabKeyNavigation(false);
@@ -221,8 +223,7 @@ bool TableWindow::WriteSetup(const QString& path) {
 
 void TableWindow::ExportCsv() {
     TakeForm();
-    const QString base =
-        file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).baseName();
+    const QString base = file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).baseName();
     const QString suggestion =
         QFileInfo(QFileInfo(file_).path(), base + QStringLiteral(".csv")).filePath();
     const QString path = AskFile(FileRequest::ExportCsv, suggestion);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+// Draws a cell like the standard delegate, its text from a cache of laid-out
+// texts: a table of figures repaints the same few strings over and over, and
+// laying each out again at every paint costs more than the whole recompute.
+// The text is right-aligned, as figures are.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+
+    mutable QHash<QString, QStaticText> texts_;
+};
