@@ -126,6 +126,7 @@ void GearChart::paintEvent(QPaintEvent*) {
     // Grid lines and the axis labels under them.
     painter.setFont(font());
     const double labelTop = plot.bottom() + 4;
+    double labelEnd = 0;
     for (std::size_t i = 0; i < std::size(kTicks); ++i) {
         if (kTicks[i] < axisMin_ || kTicks[i] > axisMax_) {
             continue;
@@ -134,8 +135,14 @@ void GearChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(text);
+        // A label that would run into the one before it is left out; its line stays.
         const QStaticText& label = tickLabels_[i];
-        painter.drawStaticText(QPointF(x - label.size().width() / 2, labelTop), label);
+        const double left = x - label.size().width() / 2;
+        if (left < labelEnd) {
+            continue;
+        }
+        painter.drawStaticText(QPointF(left, labelTop), label);
+        labelEnd = left + label.size().width() + 4;
     }
 
     const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());

@@ -120,6 +120,10 @@ TableWindow::TableWindow(QWidget* parent)
     layout->addLayout(results, 1);
     setCentralWidget(central);
 
+    // Room for the largest table, fourteen cogs, without scrolling.
+    view_->setMinimumHeight(view_->horizontalHeader()->sizeHint().height() +
+                            14 * view_->verticalHeader()->defaultSectionSize() +
+                            2 * view_->frameWidth());
     BuildMenus();
     connect(form_, &SetupForm::Edited, this, &TableWindow::TakeForm);
     connect(measure_, &QComboBox::currentIndexChanged, this, &TableWindow::ChooseMeasure);
