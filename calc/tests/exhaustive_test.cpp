@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Every combination of the spinners' ranges, checked against the rule that
@@ -117,10 +118,14 @@ template <typename Check> Tally ForEveryCogAndChainring(Check check) {
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
+            // Counted on the worker's own stack: tallies side by side in one
+            // vector share cache lines, and the cores would fight over them.
+            Tally tally;
             for (int pair = next++; pair < kCogs * kChainrings; pair = next++) {
                 check(static_cast<std::int16_t>(5 + pair / kChainrings),
-                      static_cast<std::int16_t>(5 + pair % kChainrings), tallies[t]);
+                      static_cast<std::int16_t>(5 + pair % kChainrings), tally);
             }
+            tallies[t] = std::move(tally);
         });
     }
     Tally total;
