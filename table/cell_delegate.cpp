@@ -3,25 +3,46 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
-// Far more than any table shows; past it, the cache starts again.
+// Far more than any table shows; past them, the cache starts again.
+constexpr qsizetype kMostFonts = 8;
 constexpr qsizetype kMostTexts = 4096;
+
+// What only the style can draw. Without any of it, the style's cell is its
+// background brush alone, and the delegate fills it itself: the style's
+// general path costs more than the cell's text.
+bool NeedsTheStyle(const QStyleOptionViewItem& cell) {
+    return (cell.state &
+            (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) ||
+           (cell.features &
+            (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration));
+}
 
 } // namespace
 
 const QStaticText& CellDelegate::LaidOut(const QString& text, const QFont& font) const {
-    const QString key = font.key() + u'\n' + text;
-    auto found = texts_.find(key);
-    if (found == texts_.end()) {
-        if (texts_.size() >= kMostTexts) {
-            texts_.clear();
+    auto sameFont = std::find_if(fonts_.begin(), fonts_.end(),
+                                 [&](const FontTexts& laidOut) { return laidOut.font == font; });
+    if (sameFont == fonts_.end()) {
+        if (fonts_.size() >= kMostFonts) {
+            fonts_.clear();
+        }
+        fonts_.append({font, {}});
+        sameFont = fonts_.end() - 1;
+    }
+    QHash<QString, QStaticText>& texts = sameFont->texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        if (texts.size() >= kMostTexts) {
+            texts.clear();
         }
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font);
-        found = texts_.insert(key, laidOut);
+        found = texts.insert(text, laidOut);
     }
     return *found;
 }
@@ -35,11 +56,16 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QWidget* widget = cell.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Background, selection and focus as the style draws them; then the text.
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    QRect area = cell.rect;
+    if (NeedsTheStyle(cell)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
+        painter->fillRect(cell.rect, cell.backgroundBrush);
+    }
     if (text.isEmpty()) {
         return;
     }
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Normal
                                                                              : QPalette::Inactive;
@@ -52,7 +78,10 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
-    painter->setClipRect(area);
+    // A text too long for its cell is cut at the cell's edge.
+    if (size.width() > area.width() - 2 * margin || size.height() > area.height()) {
+        painter->setClipRect(area, Qt::IntersectClip);
+    }
     painter->drawStaticText(QPointF(area.right() + 1 - margin - size.width(),
                                     area.top() + (area.height() - size.height()) / 2),
                             laidOut);

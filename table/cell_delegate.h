@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QList>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -18,5 +20,11 @@ public:
 private:
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
-    mutable QHash<QString, QStaticText> texts_;
+    // The texts laid out in one font: a table shows two or three fonts, and
+    // comparing fonts costs far less than making a key of each.
+    struct FontTexts {
+        QFont font;
+        QHash<QString, QStaticText> texts;
+    };
+    mutable QList<FontTexts> fonts_;
 };

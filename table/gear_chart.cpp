@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -18,17 +17,18 @@ constexpr double kTicks[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20
 GearChart::GearChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Graphique des développements"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    LayOutTexts();
+    LayOutTickLabels();
 }
 
 void GearChart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        LayOutTexts();
+        LayOutTickLabels();
+        LayOutRingLabels();
     }
     QWidget::changeEvent(event);
 }
 
-void GearChart::LayOutTexts() {
+void GearChart::LayOutTickLabels() {
     const QFontMetrics metrics = fontMetrics();
     margins_ = QMarginsF(metrics.horizontalAdvance(QStringLiteral("000 ")) + 8, 4,
                          metrics.horizontalAdvance(QStringLiteral("00 m")) / 2.0 + 4,
@@ -38,6 +38,9 @@ void GearChart::LayOutTexts() {
         tickLabels_.append(QStaticText(QLocale().toString(tick) + QStringLiteral(" m")));
         tickLabels_.back().prepare(QTransform(), font());
     }
+}
+
+void GearChart::LayOutRingLabels() {
     ringLabels_.clear();
     for (const ChartRing& ring : std::as_const(rings_)) {
         ringLabels_.append(QStaticText(QString::number(ring.teeth)));
@@ -46,6 +49,18 @@ void GearChart::LayOutTexts() {
 }
 
 void GearChart::SetRings(QList<ChartRing> rings) {
+    const auto teeth = [](const QList<ChartRing>& of) {
+        QList<int> counts;
+        for (const ChartRing& ring : of) {
+            counts.append(ring.teeth);
+        }
+        return counts;
+    };
+    const bool sameRings = teeth(rings) == teeth(rings_);
+    const bool sameMarks = sameRings && std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(),
+                                                   [](const ChartRing& a, const ChartRing& b) {
+                                                       return a.marks.size() == b.marks.size();
+                                                   });
     rings_ = std::move(rings);
     double low = 0;
     double high = 0;
@@ -66,21 +81,48 @@ void GearChart::SetRings(QList<ChartRing> rings) {
     if (axisMax_ <= axisMin_) {
         axisMax_ = axisMin_ + 0.1;
     }
-    rows_.clear();
-    for (const ChartRing& ring : std::as_const(rings_)) {
-        rows_.append(static_cast<int>(
-            std::count_if(rings_.cbegin(), rings_.cend(),
-                          [&](const ChartRing& other) { return other.teeth > ring.teeth; })));
+    update();
+    // A new wheel or cadence moves the marks alone; the rest follows the rings.
+    if (sameMarks) {
+        return;
     }
-    LayOutTexts();
+    if (!sameRings) {
+        rows_.clear();
+        for (const ChartRing& ring : std::as_const(rings_)) {
+            rows_.append(static_cast<int>(
+                std::count_if(rings_.cbegin(), rings_.cend(),
+                              [&](const ChartRing& other) { return other.teeth > ring.teeth; })));
+        }
+        LayOutRingLabels();
+        updateGeometry();
+    }
     QString description;
     for (const ChartRing& ring : std::as_const(rings_)) {
         description +=
             QStringLiteral("Plateau %1 : %2 braquets. ").arg(ring.teeth).arg(ring.marks.size());
     }
     setAccessibleDescription(description.trimmed());
-    updateGeometry();
-    update();
+}
+
+const QPixmap& GearChart::Mark(int kind, const QColor& colour, double radius) {
+    MarkImage& mark = marks_[kind];
+    const qreal ratio = devicePixelRatioF();
+    if (mark.pixmap.isNull() || mark.pixmap.devicePixelRatio() != ratio || mark.colour != colour ||
+        mark.radius != radius) {
+        // One pixel of room around the disc for its antialiased edge.
+        const double side = 2 * (std::ceil(radius) + 1);
+        mark.pixmap = QPixmap(QSizeF(side, side).toSize() * ratio);
+        mark.pixmap.setDevicePixelRatio(ratio);
+        mark.pixmap.fill(Qt::transparent);
+        QPainter painter(&mark.pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+        mark.colour = colour;
+        mark.radius = radius;
+    }
+    return mark.pixmap;
 }
 
 int GearChart::RowHeight() const {
@@ -113,15 +155,16 @@ QSize GearChart::minimumSizeHint() const {
 }
 
 void GearChart::paintEvent(QPaintEvent*) {
+    // Lines and the frame run along the pixel grid, crisp without
+    // antialiasing; only the marks are round, and they come antialiased.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));
 
     const QRectF plot = PlotArea();
     const QColor text = colours.color(QPalette::Active, QPalette::Text);
     const QColor dimmed = colours.color(QPalette::Disabled, QPalette::Text);
-    const QColor grid = colours.color(QPalette::Mid);
+    const QPen gridPen(colours.color(QPalette::Mid), 0);
 
     // Grid lines and the axis labels under them.
     painter.setFont(font());
@@ -132,7 +175,7 @@ void GearChart::paintEvent(QPaintEvent*) {
             continue;
         }
         const double x = XOf(kTicks[i]);
-        painter.setPen(QPen(grid, 0));
+        painter.setPen(gridPen);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(text);
         // A label that would run into the one before it is left out; its line stays.
@@ -147,22 +190,26 @@ void GearChart::paintEvent(QPaintEvent*) {
 
     const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());
     const double markRadius = std::min(rowHeight / 4, 5.0);
+    const QPixmap& plainMark = Mark(0, text, markRadius);
+    const QPixmap& dimmedMark = Mark(1, dimmed, markRadius);
+    const QPointF toCorner = -QPointF(plainMark.deviceIndependentSize().width(),
+                                      plainMark.deviceIndependentSize().height()) /
+                             2;
     for (int ring = 0; ring < rings_.size(); ++ring) {
         const double y = plot.top() + rowHeight * (rows_[ring] + 0.5);
         painter.setPen(text);
         const QStaticText& label = ringLabels_[ring];
         painter.drawStaticText(
             QPointF(plot.left() - 8 - label.size().width(), y - label.size().height() / 2), label);
-        painter.setPen(QPen(grid, 0));
+        painter.setPen(gridPen);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {
-            const QColor colour = rings_[ring].marks[mark].crossChained ? dimmed : text;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(MarkCentre(ring, mark), markRadius, markRadius);
+            const bool crossChained = rings_[ring].marks[mark].crossChained;
+            painter.drawPixmap(MarkCentre(ring, mark) + toCorner,
+                               crossChained ? dimmedMark : plainMark);
         }
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(grid, 0));
+    painter.setPen(gridPen);
     painter.drawRect(plot);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QPixmap>
 #include <QPointF>
 #include <QStaticText>
 #include <QString>
@@ -49,13 +50,24 @@ protected:
 private:
     QRectF PlotArea() const;
     int RowHeight() const;
-    // The texts' layouts and the margins they need, kept until the font
-    // changes: shaping text at every paint would cost more than the drawing.
-    void LayOutTexts();
+    // The texts' layouts and the margins they need, kept until the font or
+    // the rings change: shaping text at every paint would cost more than the
+    // drawing.
+    void LayOutTickLabels();
+    void LayOutRingLabels();
+    // A mark of this colour and radius at the widget's density, drawn once:
+    // copying it costs a fraction of rasterising an antialiased disc.
+    const QPixmap& Mark(int kind, const QColor& colour, double radius);
 
     QMarginsF margins_;
     QList<QStaticText> tickLabels_;
     QList<QStaticText> ringLabels_;
+    struct MarkImage {
+        QPixmap pixmap;
+        QColor colour;
+        double radius = 0;
+    };
+    MarkImage marks_[2]; // plain and dimmed
     // The row of each ring, from the top.
     QList<int> rows_;
 

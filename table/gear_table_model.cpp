@@ -72,6 +72,8 @@ void GearTableModel::SetTable(const drivetrain::Setup& setup, drivetrain::GearTa
     if (!sameShape) {
         beginResetModel();
     }
+    const bool sameTeeth =
+        sameShape && table.chainrings == table_.chainrings && table.cogs == table_.cogs;
     table_ = std::move(table);
     cadence_ = setup.cadence;
     band_ = setup.cadenceBand;
@@ -83,8 +85,11 @@ void GearTableModel::SetTable(const drivetrain::Setup& setup, drivetrain::GearTa
     if (rowCount() > 0) {
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    // A new wheel or cadence leaves the headers as they are, and their sizes.
+    if (!sameTeeth) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
 }
 
 void GearTableModel::SetMeasure(Measure measure) {

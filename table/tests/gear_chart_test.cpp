@@ -82,6 +82,23 @@ private Q_SLOTS:
         QVERIFY(PixelAt(image, between) != QColor(10, 20, 30));
     }
 
+    void new_rings_take_their_rows_and_their_description_at_once() {
+        GearChart chart;
+        chart.resize(500, chart.sizeHint().height());
+        chart.SetRings(TwoRings());
+        // Other teeth, as many rings and marks: the 50 is now the first ring.
+        chart.SetRings({{50, {{2.0, false}, {4.0, false}, {8.0, true}}}, {34, {{3.0, true}}}});
+        chart.SetRings(
+            {{50, {{2.0, false}, {4.0, false}, {8.0, true}}}, {34, {{3.0, true}, {6.0, false}}}});
+        QVERIFY(chart.MarkCentre(0, 0).y() < chart.MarkCentre(1, 0).y());
+        QCOMPARE(chart.accessibleDescription(),
+                 QStringLiteral("Plateau 50 : 3 braquets. Plateau 34 : 2 braquets."));
+        // The same teeth with one mark fewer.
+        chart.SetRings({{50, {{2.0, false}, {4.0, false}}}, {34, {{3.0, true}, {6.0, false}}}});
+        QCOMPARE(chart.accessibleDescription(),
+                 QStringLiteral("Plateau 50 : 2 braquets. Plateau 34 : 2 braquets."));
+    }
+
     void a_taller_chart_for_three_rings_and_one_for_none() {
         GearChart chart;
         chart.SetRings(TwoRings());

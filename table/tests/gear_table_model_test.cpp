@@ -186,13 +186,22 @@ private Q_SLOTS:
     void a_table_of_the_same_shape_changes_the_cells_and_another_resets_the_view() {
         GearTableModel model;
         drivetrain::Setup setup;
+        setup.chainrings = {50, 34};
         model.SetTable(setup, drivetrain::ComputeGearTable(setup));
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
         setup.wheel = drivetrain::Wheel::FromTyre(QStringLiteral("32-622"));
         model.SetTable(setup, drivetrain::ComputeGearTable(setup));
         QCOMPARE(resets.size(), 0);
         QCOMPARE(changes.size(), 1);
+        QCOMPARE(headers.size(), 0); // the same teeth: the headers stand
+        setup.chainrings = {52, 36};
+        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(headers.size(), 2);
+        QCOMPARE(headers.at(0).at(0).value<Qt::Orientation>(), Qt::Horizontal);
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole), "Plateau 36");
         setup.chainrings = {50, 39, 30};
         model.SetTable(setup, drivetrain::ComputeGearTable(setup));
         QCOMPARE(resets.size(), 1);
