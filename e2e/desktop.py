@@ -226,18 +226,13 @@ class _Adopted:
 
 def _end_group(process):
     """Ends the process and the group it leads: SIGTERM, then SIGKILL after 5 s."""
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except (ProcessLookupError, PermissionError):
-        process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=5)
-    except (subprocess.TimeoutExpired, DesktopError):
+    for ending in (signal.SIGTERM, signal.SIGKILL):
         try:
-            os.killpg(process.pid, signal.SIGKILL)
+            os.killpg(process.pid, ending)
         except (ProcessLookupError, PermissionError):
-            process.send_signal(signal.SIGKILL)
+            process.send_signal(ending)
         try:
             process.wait(timeout=5)
+            return
         except (subprocess.TimeoutExpired, DesktopError):
             pass

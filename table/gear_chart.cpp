@@ -49,14 +49,9 @@ void GearChart::LayOutRingLabels() {
 }
 
 void GearChart::SetRings(QList<ChartRing> rings) {
-    const auto teeth = [](const QList<ChartRing>& of) {
-        QList<int> counts;
-        for (const ChartRing& ring : of) {
-            counts.append(ring.teeth);
-        }
-        return counts;
-    };
-    const bool sameRings = teeth(rings) == teeth(rings_);
+    const bool sameRings =
+        std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(), rings_.cend(),
+                   [](const ChartRing& a, const ChartRing& b) { return a.teeth == b.teeth; });
     const bool sameMarks = sameRings && std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(),
                                                    [](const ChartRing& a, const ChartRing& b) {
                                                        return a.marks.size() == b.marks.size();
@@ -192,9 +187,8 @@ void GearChart::paintEvent(QPaintEvent*) {
     const double markRadius = std::min(rowHeight / 4, 5.0);
     const QPixmap& plainMark = Mark(0, text, markRadius);
     const QPixmap& dimmedMark = Mark(1, dimmed, markRadius);
-    const QPointF toCorner = -QPointF(plainMark.deviceIndependentSize().width(),
-                                      plainMark.deviceIndependentSize().height()) /
-                             2;
+    const QSizeF markSize = plainMark.deviceIndependentSize();
+    const QPointF toCorner(-markSize.width() / 2, -markSize.height() / 2);
     for (int ring = 0; ring < rings_.size(); ++ring) {
         const double y = plot.top() + rowHeight * (rows_[ring] + 0.5);
         painter.setPen(text);
@@ -209,7 +203,6 @@ void GearChart::paintEvent(QPaintEvent*) {
                                crossChained ? dimmedMark : plainMark);
         }
     }
-    painter.setBrush(Qt::NoBrush);
     painter.setPen(gridPen);
     painter.drawRect(plot);
 }
