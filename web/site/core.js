@@ -1,0 +1,40 @@
+// The exact core, compiled to WebAssembly: each call gives a JSON answer.
+import loadCore from './developpements_core.mjs';
+
+let core = null;
+
+export async function startCore() {
+    core = await loadCore();
+}
+
+function answer(pointer) {
+    return JSON.parse(core.UTF8ToString(pointer));
+}
+
+function withInput(text) {
+    const bytes = core.lengthBytesUTF8(text);
+    const buffer = core._dev_input(bytes);
+    core.stringToUTF8(text, buffer, bytes + 1);
+}
+
+export function calculatorFields() {
+    return answer(core._dev_calculator_fields());
+}
+
+export function gear(cog, chainring, circumference, cadence) {
+    return answer(core._dev_gear(cog, chainring, circumference, cadence));
+}
+
+// A box's text as the calculator reads it: {value} or {fault}.
+export function readInteger(text, french) {
+    withInput(text);
+    return answer(core._dev_read_integer(french ? 1 : 0));
+}
+
+export function diameterToCircumference(diameter) {
+    return core._dev_diameter_to_circumference(diameter);
+}
+
+export function circumferenceToDiameter(circumference) {
+    return core._dev_circumference_to_diameter(circumference);
+}

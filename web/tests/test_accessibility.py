@@ -1,0 +1,98 @@
+"""axe-core's default rules, best practices included, in the real browser,
+light and dark; keyboard alone; a 360 px wide phone without sideways scrolling."""
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from harness import AXE, PageTest
+
+
+class Accessibility(PageTest):
+    def violations(self):
+        self.driver.execute_script(AXE.read_text(encoding='utf-8'))
+        found = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'axe.run(document).then((r) => done(r.violations.map('
+            '(v) => ({id: v.id, nodes: v.nodes.map((n) => n.target.join(" "))}))),'
+            ' (e) => done([{id: "axe failed", nodes: [String(e)]}]));')
+        return found
+
+    def check_states(self):
+        """The page at start, with a refused field, and in English."""
+        self.open()
+        self.assertEqual(self.violations(), [])
+        self.type_into('#gear-chainring', 'x')
+        self.assertEqual(self.violations(), [])
+        self.find('#language').click()
+        self.assertEqual(self.violations(), [])
+
+    def set_dark(self, dark):
+        self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+            {'name': 'prefers-color-scheme', 'value': 'dark' if dark else 'light'}]})
+
+    def test_axe_finds_nothing_in_light_and_dark(self):
+        for dark in (False, True):
+            with self.subTest(dark=dark):
+                self.set_dark(dark)
+                self.check_states()
+                self.assertEqual(self.driver.execute_script(
+                    'return matchMedia("(prefers-color-scheme: dark)").matches'), dark)
+        self.set_dark(False)
+
+    def test_keyboard_alone(self):
+        self.open()
+        keys = ActionChains(self.driver)
+        # The switch first, then the calculator's boxes and presets in reading order.
+        keys.send_keys(Keys.TAB).perform()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'language')
+        order = []
+        for _ in range(9):
+            keys.send_keys(Keys.TAB).perform()
+            order.append(self.driver.switch_to.active_element.get_attribute('id'))
+        self.assertEqual(order, ['gear-cog', 'gear-cog-presets', 'gear-chainring',
+                                 'gear-chainring-presets', 'gear-diameter',
+                                 'gear-diameter-presets', 'gear-circumference', 'gear-cadence',
+                                 'gear-cadence-presets'])
+        # From the start again: the chainring's box, typed into, then its presets by arrow
+        # (from none, the first).
+        self.open()
+        keys.send_keys(Keys.TAB * 4).perform()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'gear-chainring')
+        keys.key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL).perform()
+        keys.send_keys('39', Keys.ENTER).perform()
+        self.assertEqual(self.text('#gear-development'), '7.80 m')
+        keys.send_keys(Keys.TAB, Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.find('#gear-chainring').get_attribute('value'), '22')
+        # Back to the switch, which Enter presses.
+        keys.key_down(Keys.SHIFT).send_keys(Keys.TAB * 4).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'language')
+        keys.send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.text('label[for="gear-cog"]'), 'Cog')
+
+
+class Phone(PageTest):
+    width, height = 360, 740
+
+    def test_fits_the_width_without_sideways_scrolling(self):
+        for query in ['', '?lang=en']:
+            with self.subTest(query=query):
+                self.open(query)
+                self.type_into('#gear-circumference', 'beaucoup trop long pour un nombre')
+                self.assertLessEqual(
+                    self.driver.execute_script('return document.documentElement.scrollWidth'),
+                    self.driver.execute_script('return window.innerWidth'))
+
+
+class Dark(PageTest):
+    dark = True
+
+    def test_follows_the_dark_scheme(self):
+        self.open()
+        background = self.driver.execute_script(
+            'return getComputedStyle(document.body).backgroundColor')
+        self.assertEqual(background, 'rgb(22, 24, 28)')
+
+
+if __name__ == '__main__':
+    unittest.main()

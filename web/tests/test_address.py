@@ -1,0 +1,80 @@
+"""The page's state in its address: a copied link opens the same gear, the
+back button undoes a change, a bad link gives the default gear and says so;
+the language comes from the browser and the visible switch."""
+import unittest
+
+from harness import PageTest
+
+
+class Address(PageTest):
+    def results(self):
+        return self.text('#gear-development'), self.text('#gear-speed')
+
+    def test_a_copied_link_opens_the_same_gear(self):
+        self.open()
+        self.type_into('#gear-chainring', '39')
+        self.type_into('#gear-circumference', '2105')
+        link = self.driver.current_url
+        self.driver.delete_all_cookies()
+        self.driver.get('about:blank')
+        self.driver.get(link)
+        self.wait_ready()
+        self.assertEqual(self.find('#gear-chainring').get_attribute('value'), '39')
+        self.assertEqual(self.find('#gear-circumference').get_attribute('value'), '2\u202f105')
+        self.assertEqual(self.results(), ('7.46 m', '26.87 km/h'))
+
+    def test_back_undoes_each_change_and_forward_redoes_it(self):
+        self.open()
+        self.type_into('#gear-chainring', '39')
+        self.type_into('#gear-cog', '15')
+        self.assertEqual(self.results()[0], '5.72 m')
+        self.driver.back()
+        self.assertEqual(self.find('#gear-cog').get_attribute('value'), '11')
+        self.assertEqual(self.results()[0], '7.80 m')
+        self.driver.back()
+        self.assertEqual(self.results()[0], '10.40 m')
+        self.driver.forward()
+        self.assertEqual(self.results()[0], '7.80 m')
+
+    def test_a_bad_link_gives_the_default_gear_and_a_message(self):
+        for query in ['?cog=4&ring=52&rpm=60&dia=700', '?cog=11&ring=52&rpm=60',
+                      '?cog=11&ring=x&rpm=60&dia=700', '?cog=11&ring=52&rpm=60&dia=700&circ=2199']:
+            with self.subTest(query=query), self.no_console_errors():
+                self.open(query)
+                self.assertEqual(self.results(), ('10.40 m', '37.42 km/h'))
+                self.assertEqual(self.text('#notice'), 'Ce lien ne décrit pas une configuration '
+                                 'valable ; voici la configuration par défaut.')
+        self.open('?cog=11&ring=52&rpm=60&dia=700')
+        self.assertFalse(self.find('#notice').is_displayed())
+
+    def test_the_switch_changes_the_language_and_back_restores_it(self):
+        self.open()
+        self.assertEqual(self.driver.find_element('css selector', 'html').get_attribute('lang'), 'fr')
+        self.find('#language').click()
+        self.assertEqual(self.driver.find_element('css selector', 'html').get_attribute('lang'), 'en')
+        self.assertEqual(self.text('label[for="gear-cog"]'), 'Cog')
+        self.assertEqual(self.text('#language'), 'Français')
+        self.assertEqual(self.find('#gear-circumference').get_attribute('value'), '2,199')
+        # Figures typed in English grouping are read in English.
+        self.type_into('#gear-circumference', '2,105')
+        self.assertEqual(self.results()[0], '9.95 m')
+        self.driver.back()
+        self.driver.back()
+        self.assertEqual(self.text('label[for="gear-cog"]'), 'Pignon')
+        self.assertEqual(self.results()[0], '10.40 m')
+
+
+class EnglishBrowser(PageTest):
+    language = 'en-GB'
+
+    def test_the_browsers_language_is_taken(self):
+        self.open()
+        self.assertEqual(self.driver.find_element('css selector', 'html').get_attribute('lang'), 'en')
+        self.assertEqual(self.text('label[for="gear-chainring"]'), 'Chainring')
+        self.assertEqual(self.text('#gear-development'), '10.40 m')
+        self.open('?lang=fr')
+        self.assertEqual(self.text('label[for="gear-chainring"]'), 'Plateau')
+
+
+if __name__ == '__main__':
+    unittest.main()
