@@ -1,7 +1,8 @@
 #include "controls/accessibility/accessible_factory.h"
 #include "controls/application.h"
-#include "controls/display_check.h"
-#include "controls/session_signals.h"
+#include "lifecycle/display_check.h"
+#include "lifecycle/display_guard.h"
+#include "lifecycle/session_signals.h"
 #include "window/main_window.h"
 
 #include <cstdio>
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     // The program takes no command line: Qt is shown only the program's name.
     static int qtArgc = argc > 0 ? 1 : 0;
     InstallAccessibleFactory();
+    DisplayGuard displayGuard(argc > 0 ? argv[0] : nullptr);
     TApplication application(qtArgc, argv);
+    displayGuard.Release();
     EndLoopOnSessionSignals();
     // Lets desktops match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.developpements.Developpements"));

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,13 +64,39 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    void without_a_display_one_french_line_and_exit_1_data() {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QStringList>("said"); // what the line must name
+        QTest::newRow("none") << QStringList()
+                              << QStringList{"aucun affichage", "DISPLAY", "WAYLAND_DISPLAY"};
+        QTest::newRow("no server")
+            << QStringList{"DISPLAY=:99"} << QStringList{"impossible d'ouvrir", "DISPLAY=:99"};
+        QTest::newRow("no Wayland socket")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nothing-here"}
+            << QStringList{"impossible d'ouvrir", "QT_QPA_PLATFORM=wayland",
+                           "WAYLAND_DISPLAY=nothing-here"};
+        QTest::newRow("unknown platform")
+            << QStringList{"QT_QPA_PLATFORM=nonsense"}
+            << QStringList{"impossible d'ouvrir", "QT_QPA_PLATFORM=nonsense"};
+    }
+
     void without_a_display_one_french_line_and_exit_1() {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, said);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(name);
         }
+        for (const QString& variable : variables) {
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        }
         program.setProcessEnvironment(environment);
+        // No core file should the program abort.
+        program.setChildProcessModifier([] {
+            const rlimit none = {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+        });
         program.start(QStringLiteral(PROGRAM_PATH), {});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core
@@ -77,9 +104,12 @@ private Q_SLOTS:
         const QString error = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(error.count(u'\n'), 1);
         QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
-        QVERIFY2(error.contains("aucun affichage") && error.contains("DISPLAY") &&
-                     error.contains("WAYLAND_DISPLAY"),
+        QVERIFY2(error.startsWith("developpements : ") &&
+                     error.contains("la fenêtre ne peut pas s'ouvrir"),
                  qPrintable(error));
+        for (const QString& words : said) {
+            QVERIFY2(error.contains(words), qPrintable(error));
+        }
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
 };

@@ -1,4 +1,4 @@
-#include "controls/session_signals.h"
+#include "lifecycle/session_signals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -22,7 +22,7 @@ void OnSessionSignal(int /*signal*/) {
 
 } // namespace
 
-void EndLoopOnSessionSignals() {
+void OnSessionSignals(std::function<void()> handler) {
     int ends[2];
     if (signalWriteEnd >= 0 ||
         socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -30,13 +30,13 @@ void EndLoopOnSessionSignals() {
     }
     signalWriteEnd = ends[1];
     auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = ends[0]] {
-        char bytes[16];
-        while (read(readEnd, bytes, sizeof bytes) > 0) {
-        }
-        // Every loop ends, an error box's included; exec() then returns 0.
-        QCoreApplication::exit(0);
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [readEnd = ends[0], handler = std::move(handler)] {
+                         char bytes[16];
+                         while (read(readEnd, bytes, sizeof bytes) > 0) {
+                         }
+                         handler();
+                     });
 
     struct sigaction action = {};
     action.sa_handler = &OnSessionSignal;
@@ -45,4 +45,9 @@ void EndLoopOnSessionSignals() {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         sigaction(signal, &action, nullptr);
     }
+}
+
+void EndLoopOnSessionSignals() {
+    // Every loop ends, an error box's included; exec() then returns 0.
+    OnSessionSignals([] { QCoreApplication::exit(0); });
 }

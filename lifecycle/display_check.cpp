@@ -1,4 +1,4 @@
-#include "controls/display_check.h"
+#include "lifecycle/display_check.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
