@@ -97,6 +97,8 @@ class Desktop:
             HOME=str(home),
             XDG_RUNTIME_DIR=str(runtime),
             XDG_CONFIG_HOME=str(home / ".config"),
+            # Where the table program keeps unsaved setups: none from elsewhere.
+            XDG_STATE_HOME=str(home / ".local" / "state"),
         )
         self.env = env
         self._start_window_manager()

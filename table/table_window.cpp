@@ -268,6 +268,30 @@ void TableWindow::SetCurrentFile(const QString& path) {
         path.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(path).fileName();
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(shown, kTitle));
     setWindowModified(false);
+    NoteChange();
+}
+
+std::optional<drivetrain::Setup> TableWindow::UnsavedSetup() const {
+    // A sound value typed but not yet confirmed counts, read without a word.
+    const auto read = form_->Read();
+    if (const auto* typed = std::get_if<drivetrain::Setup>(&read);
+        typed != nullptr && *typed != setup_ && !drivetrain::FindSetupFault(*typed)) {
+        return *typed;
+    }
+    return isWindowModified() ? std::optional(setup_) : std::nullopt;
+}
+
+void TableWindow::RestoreUnsaved(const drivetrain::Setup& setup) {
+    Adopt(setup);
+    SetCurrentFile({});
+    setWindowModified(true);
+    NoteChange();
+}
+
+void TableWindow::NoteChange() {
+    if (changed_) {
+        changed_();
+    }
 }
 
 void TableWindow::Adopt(const drivetrain::Setup& setup) {
@@ -299,6 +323,7 @@ void TableWindow::TakeForm() {
     }
     Adopt(setup);
     setWindowModified(true);
+    NoteChange();
 }
 
 void TableWindow::ChooseMeasure(int index) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class GearChart;
 class GearTableModel;
@@ -34,6 +35,14 @@ public:
     const drivetrain::Setup& CurrentSetup() const { return setup_; }
     const QString& CurrentFile() const { return file_; }
 
+    // The setup when it has changes not yet saved, a sound value typed but not
+    // yet confirmed included.
+    std::optional<drivetrain::Setup> UnsavedSetup() const;
+    // Shows a setup kept from an earlier session, as unsaved changes of a new document.
+    void RestoreUnsaved(const drivetrain::Setup& setup);
+    // Called whenever the setup or its saved state changes.
+    void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+
     // Tests answer the file dialogs through this.
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
@@ -56,11 +65,13 @@ private:
     void ChooseMeasure(int index);
     void Recompute();
     void ShowError(const QString& message);
+    void NoteChange();
     QString AskFile(FileRequest request, const QString& suggestion);
 
     drivetrain::Setup setup_;
     QString file_;
     FileChooser chooseFile_;
+    std::function<void()> changed_;
 
     SetupForm* form_;
     QComboBox* measure_;

@@ -1,10 +1,14 @@
 // developpements-table: the window, opening FILE when given one, or with
 // --csv FILE the table of FILE as CSV on standard output, without a display.
 #include "drivetrain/csv_command.h"
+#include "lifecycle/display_guard.h"
+#include "table/kept_setup_offer.h"
 #include "table/table_window.h"
+#include "table/unsaved_keeper.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
@@ -18,15 +22,20 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    DisplayGuard displayGuard(argv[0]);
     QApplication application(argc, argv);
+    displayGuard.Release();
     QApplication::setApplicationDisplayName(QStringLiteral("Table des développements"));
     QApplication::setDesktopFileName(QStringLiteral("org.developpements.DeveloppementsTable"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/developpements-table.png")));
 
     TableWindow window;
+    table::KeepUnsavedSetup(window);
     window.show();
     if (argc == 2) {
         window.OpenFile(QString::fromLocal8Bit(argv[1]));
     }
+    // From the message loop, which the session's end can then end box and all.
+    QTimer::singleShot(0, &window, [&window] { table::OfferKeptSetup(window); });
     return QApplication::exec();
 }

@@ -1,0 +1,93 @@
+#include "table/crash_copy.h"
+
+#include "table/recovery_files.h"
+
+#include <QFile>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace table {
+namespace {
+
+// The paths as the system's bytes, and the copy, all ready before any crash.
+QByteArray finalPath;
+QByteArray partPath;
+bool folderMade = false;
+std::atomic<const QByteArray*> copy{nullptr};
+// The copy before the current one lives on one change more, so that a handler
+// that loaded it just before the swap never reads freed memory.
+std::unique_ptr<const QByteArray> current;
+std::unique_ptr<const QByteArray> previous;
+
+// Room for the handler when the crash is the stack's own overflow.
+alignas(16) char alternateStack[64 * 1024];
+
+bool WriteAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+void OnCrash(int signal) {
+    const QByteArray* bytes = copy.load();
+    if (bytes != nullptr) {
+        const int fd = open(partPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const bool written = WriteAll(fd, bytes->constData(), bytes->size()) && fsync(fd) == 0;
+            const bool closed = close(fd) == 0;
+            if (written && closed) {
+                rename(partPath.constData(), finalPath.constData());
+            } else {
+                unlink(partPath.constData());
+            }
+        }
+    }
+    // The handler was reset on entry: the signal now does its default deed.
+    raise(signal);
+}
+
+} // namespace
+
+void ArmCrashCopy(const QString& path) {
+    finalPath = QFile::encodeName(path);
+    partPath = finalPath + ".part";
+
+    stack_t stack = {};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    sigaltstack(&stack, nullptr);
+
+    struct sigaction action = {};
+    action.sa_handler = &OnCrash;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+void SetCrashCopy(const QByteArray& bytes) {
+    if (!bytes.isEmpty() && !folderMade) {
+        folderMade = MakeRecoveryFolder();
+    }
+    auto next = bytes.isEmpty() ? nullptr : std::make_unique<const QByteArray>(bytes);
+    copy.store(next.get());
+    previous = std::move(current);
+    current = std::move(next);
+}
+
+} // namespace table

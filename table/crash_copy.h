@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace table {
+
+// On a crash that can be caught (SIGSEGV, SIGABRT, SIGBUS, SIGFPE), writes the
+// bytes last given to SetCrashCopy to `path` (in the recovery folder), then lets the signal do what
+// it would have done. The handler makes only async-signal-safe calls on what was prepared in
+// advance: open, write, fsync, close and rename, as a save does, so that the file is whole or
+// absent. Call once.
+void ArmCrashCopy(const QString& path);
+
+// The bytes to keep should the program crash now; empty when there is nothing
+// to keep. Called from the main thread at each change.
+void SetCrashCopy(const QByteArray& bytes);
+
+} // namespace table

@@ -1,0 +1,71 @@
+#include "table/kept_setup_offer.h"
+
+#include "drivetrain/setup_file.h"
+#include "table/recovery_files.h"
+#include "table/table_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace table {
+namespace {
+
+class KeptSetupOffer {
+    Q_DECLARE_TR_FUNCTIONS(KeptSetupOffer)
+
+public:
+    static void Run(TableWindow& window);
+};
+
+void KeptSetupOffer::Run(TableWindow& window) {
+    const QStringList kept = KeptRecoveries();
+    if (kept.isEmpty()) {
+        return;
+    }
+    const QString& path = kept.front();
+    const QString title = tr("Table des développements");
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
+    if (!read.setup) {
+        // Set aside, so that it is not offered again, and kept for a look.
+        const QString aside = path + QStringLiteral(".illisible");
+        QFile::rename(path, aside);
+        QMessageBox::warning(
+            &window, title,
+            tr("Des modifications conservées d'une session précédente ne "
+               "peuvent pas être relues ; le fichier est mis de côté sous « %1 ».\n%2")
+                .arg(QDir::toNativeSeparators(aside), read.error));
+        return;
+    }
+    const QString when = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+    QMessageBox box(QMessageBox::Question, title,
+                    tr("Des modifications non enregistrées ont été conservées à la fin d'une "
+                       "session précédente (%1).\nLes restaurer ?")
+                        .arg(when),
+                    QMessageBox::NoButton, &window);
+    QPushButton* restore = box.addButton(tr("&Restaurer"), QMessageBox::AcceptRole);
+    QPushButton* remove = box.addButton(tr("&Supprimer"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("Plus &tard"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    // A box closed by the session's end has no choice: the file stays.
+    if (box.clickedButton() == restore) {
+        window.RestoreUnsaved(*read.setup);
+        QFile::remove(path);
+    } else if (box.clickedButton() == remove) {
+        QFile::remove(path);
+    }
+}
+
+} // namespace
+
+void OfferKeptSetup(TableWindow& window) {
+    KeptSetupOffer::Run(window);
+}
+
+} // namespace table

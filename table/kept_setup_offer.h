@@ -1,0 +1,13 @@
+#pragma once
+
+class TableWindow;
+
+namespace table {
+
+// At start, as editors do: when an ended or crashed session kept a setup with
+// unsaved changes, asks whether to restore it into the window. The file is
+// removed once the user has chosen to restore it or to delete it; « Plus
+// tard » keeps it for the next start. Call from the message loop.
+void OfferKeptSetup(TableWindow& window);
+
+} // namespace table

@@ -1,0 +1,331 @@
+// The table program as a process: how it ends when the session ends it or it
+// crashes, what it keeps then and offers back at the next start, and how it
+// starts without a display.
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(PROGRAM_PATH);
+
+const QByteArray kRoute = R"({"format": "developpements-table", "version": 1, "name": "Route",
+ "chainrings": [50, 34], "cassette": [11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28],
+ "wheel": {"tyre": "25-622"}, "crankLength": 172.5, "cadence": 90, "cadenceBand": [80, 100]})";
+
+// True once the process catches every one of the signals: read from the kernel's
+// own account, so that the signal is never sent before the program is ready for it.
+bool CatchesSignals(qint64 pid, std::initializer_list<int> wanted) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+            for (const int signal : wanted) {
+                if (!ok || (caught & (1ULL << (signal - 1))) == 0) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WaitUntilCaught(const QProcess& program) {
+    return QTest::qWaitFor(
+        [&] {
+            return CatchesSignals(program.processId(),
+                                  {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE});
+        },
+        10000);
+}
+
+// No core file from the crashes the tests cause.
+void WithoutCore(QProcess& process) {
+    process.setChildProcessModifier([] {
+        const rlimit none = {0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    });
+}
+
+QStringList KeptFiles(const QString& state) {
+    return QDir(state + QStringLiteral("/developpements-table"))
+        .entryList({QStringLiteral("unsaved-*.json")}, QDir::Files);
+}
+
+QJsonObject JsonOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+// A private X server for the tests that type into the window, driven with xdotool.
+class Desktop {
+public:
+    bool Start() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            return false;
+        }
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server_.waitForStarted() ||
+            !QTest::qWaitFor([&] { return server_.canReadLine(); }, 10000)) {
+            return false;
+        }
+        display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine().trimmed());
+        return true;
+    }
+    ~Desktop() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    const QString& Display() const { return display_; }
+
+    // xdotool's output, one line per window for a search.
+    QStringList Xdo(const QStringList& arguments) const {
+        QProcess xdo;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        xdo.setProcessEnvironment(environment);
+        xdo.start(QStringLiteral("xdotool"), arguments);
+        xdo.waitForFinished(20000);
+        return QString::fromUtf8(xdo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // The shown windows whose name matches.
+    QStringList Windows(const QString& name) const {
+        return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), name});
+    }
+
+    QString WaitForWindow(const QString& name) const {
+        QString window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QStringList found = Windows(name);
+                window = found.isEmpty() ? QString() : found.front();
+                return !window.isEmpty();
+            },
+            15000);
+        return shown ? window : QString();
+    }
+
+    void Keys(const QString& window, const QStringList& keys) const {
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
+    }
+
+    void Type(const QString& window, const QString& text) const {
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+} // namespace
+
+class TableProcessTest : public QObject {
+    Q_OBJECT
+
+private:
+    QProcessEnvironment Environment(const QString& state) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+private Q_SLOTS:
+    void ending_the_session_ends_the_program_with_0_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void ending_the_session_ends_the_program_with_0() {
+        QFETCH(int, signal);
+        const QTemporaryDir state;
+        QProcess program;
+        program.setProcessEnvironment(Environment(state.path()));
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(WaitUntilCaught(program), "the program does not catch the session's signals");
+        QTest::qWait(100); // well into the message loop
+        kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(KeptFiles(state.path()), QStringList()); // nothing unsaved, nothing kept
+    }
+
+    void unsaved_changes_are_kept_and_restored_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGSEGV") << int(SIGSEGV) << true;
+        QTest::newRow("SIGABRT") << int(SIGABRT) << true;
+    }
+
+    // Start, edit, end; start again, restore, end: the same setup both times.
+    void unsaved_changes_are_kept_and_restored() {
+        QFETCH(int, signal);
+        QFETCH(bool, crash);
+        Desktop desktop;
+        if (!desktop.Start()) {
+            QSKIP("needs Xvfb and xdotool");
+        }
+        const QTemporaryDir state;
+        QProcessEnvironment environment = Environment(state.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), desktop.Display());
+        const QString route = state.filePath(QStringLiteral("route.json"));
+        {
+            QFile file(route);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kRoute) == kRoute.size());
+        }
+
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        WithoutCore(first);
+        first.start(kProgram, {route});
+        QVERIFY(first.waitForStarted());
+        const QString window = desktop.WaitForWindow(QStringLiteral("^route.json — "));
+        QVERIFY2(!window.isEmpty(), "no window");
+        QVERIFY(WaitUntilCaught(first));
+        // « Nom » has the focus at start.
+        desktop.Keys(window, {QStringLiteral("ctrl+a")});
+        desktop.Type(window, QStringLiteral("Montagne"));
+        desktop.Keys(window, {QStringLiteral("Tab")});
+        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^route.json\\* — ")).isEmpty(),
+                 "the edit did not take");
+        kill(static_cast<pid_t>(first.processId()), signal);
+        QVERIFY(first.waitForFinished(10000));
+        if (crash) {
+            QCOMPARE(first.exitStatus(), QProcess::CrashExit); // the crash is still one
+        } else {
+            QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(first.exitCode(), 0);
+        }
+        const QStringList kept = KeptFiles(state.path());
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = state.path() + QStringLiteral("/developpements-table/") + kept[0];
+        QJsonObject expected = JsonOf(route);
+        expected[QStringLiteral("name")] = QStringLiteral("Montagne");
+        QCOMPARE(JsonOf(keptPath), expected);
+
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(kProgram, {});
+        QVERIFY(second.waitForStarted());
+        QVERIFY(!desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty());
+        QString box;
+        const bool offered = QTest::qWaitFor(
+            [&] {
+                for (const QString& found : desktop.Windows(QStringLiteral("Table des"))) {
+                    if (!desktop.Xdo({QStringLiteral("getwindowname"), found})
+                             .join(QString())
+                             .contains(QStringLiteral("Sans titre"))) {
+                        box = found;
+                    }
+                }
+                return !box.isEmpty();
+            },
+            15000);
+        QVERIFY2(offered, "no offer to restore");
+        desktop.Keys(box, {QStringLiteral("Return")}); // « Restaurer », the default
+        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^Sans titre\\* — ")).isEmpty(),
+                 "nothing restored");
+        QVERIFY2(!QFile::exists(keptPath), "the kept file stays after the choice");
+        QVERIFY(WaitUntilCaught(second));
+        kill(static_cast<pid_t>(second.processId()), SIGTERM);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        const QStringList keptAgain = KeptFiles(state.path());
+        QCOMPARE(keptAgain.size(), 1);
+        QCOMPARE(JsonOf(state.path() + QStringLiteral("/developpements-table/") + keptAgain[0]),
+                 expected);
+    }
+
+    void without_a_display_one_french_line_and_exit_1_data() {
+        QTest::addColumn<QStringList>("variables");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("no server") << QStringList{QStringLiteral("DISPLAY=:99")};
+        QTest::newRow("no Wayland socket")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+                           QStringLiteral("WAYLAND_DISPLAY=nothing-here")};
+        QTest::newRow("unknown platform")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=nonsense")};
+    }
+
+    void without_a_display_one_french_line_and_exit_1() {
+        QFETCH(QStringList, variables);
+        const QTemporaryDir state;
+        QProcessEnvironment environment = Environment(state.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        for (const QString& variable : variables) {
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        WithoutCore(program);
+        program.start(kProgram, {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort, no core
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(error.count(u'\n'), 1);
+        QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
+        QVERIFY2(error.startsWith(QStringLiteral("developpements-table : ")) &&
+                     error.contains(QStringLiteral("affichage")) &&
+                     error.contains(QStringLiteral("la fenêtre ne peut pas s'ouvrir")),
+                 qPrintable(error));
+        for (const QString& variable : variables) {
+            QVERIFY2(error.contains(variable), qPrintable(error));
+        }
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    void the_csv_needs_no_display() {
+        const QTemporaryDir state;
+        const QString route = state.filePath(QStringLiteral("route.json"));
+        QFile file(route);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kRoute) == kRoute.size());
+        file.close();
+        QProcessEnvironment environment = Environment(state.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(kProgram, {QStringLiteral("--csv"), route});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QVERIFY(program.readAllStandardOutput().count('\n') > 20); // 2 × 11 gears and a header
+    }
+};
+
+QTEST_GUILESS_MAIN(TableProcessTest)
+#include "table_process_test.moc"

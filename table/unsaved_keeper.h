@@ -1,0 +1,14 @@
+#pragma once
+
+class TableWindow;
+
+namespace table {
+
+// Never lets the session's end or a crash lose the window's unsaved setup:
+// on SIGTERM, SIGHUP or SIGINT it writes the setup to a recovery file, as a
+// save does, and ends the message loop with 0; on a crash the copy prepared
+// at the last change is written. Call once, when the application and the
+// window exist; the window must outlive the message loop.
+void KeepUnsavedSetup(TableWindow& window);
+
+} // namespace table
