@@ -1,0 +1,64 @@
+#include "calc/nearest_gear.h"
+
+#include "calc/decimal_quotient.h"
+#include "calc/unsigned128.h"
+
+#include <cstdint>
+
+namespace calc {
+namespace {
+
+using detail::Unsigned128;
+using detail::WideProduct;
+
+bool Less(const Unsigned128& a, const Unsigned128& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
+}
+
+// max(x ÷ t, t ÷ x) ≥ 1, whose logarithm is |ln(x ÷ t)|; each term below 2^64.
+struct Spread {
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+};
+
+Spread SpreadBetween(const Fraction& target, const Fraction& x) {
+    const auto up =
+        static_cast<std::uint64_t>(x.numerator) * static_cast<std::uint64_t>(target.denominator);
+    const auto down =
+        static_cast<std::uint64_t>(target.numerator) * static_cast<std::uint64_t>(x.denominator);
+    return up >= down ? Spread{up, down} : Spread{down, up};
+}
+
+// -1, 0 or 1 as a is narrower than, as wide as or wider than b.
+int Compare(const Spread& a, const Spread& b) {
+    const Unsigned128 left = WideProduct(a.numerator, b.denominator);
+    const Unsigned128 right = WideProduct(b.numerator, a.denominator);
+    return Less(left, right) ? -1 : Less(right, left) ? 1 : 0;
+}
+
+} // namespace
+
+std::size_t NearestDevelopment(const Fraction& target, std::span<const Fraction> candidates) {
+    std::size_t best = 0;
+    Spread bestSpread = SpreadBetween(target, candidates[0]);
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+        const Spread spread = SpreadBetween(target, candidates[i]);
+        const int order = Compare(spread, bestSpread);
+        if (order < 0 || (order == 0 && Below(candidates[i], candidates[best]))) {
+            best = i;
+            bestSpread = spread;
+        }
+    }
+    return best;
+}
+
+// b ÷ a − 1 = (b.n × a.d − a.n × b.d) ÷ (b.d × a.n): terms below 2^52 for the
+// developments of any setup, so the thousandfold numerator stays in 64 bits.
+std::string DifferencePercentText(const Fraction& a, const Fraction& b) {
+    const std::int64_t numerator =
+        (b.numerator * a.denominator - a.numerator * b.denominator) * 100;
+    const std::string text = DecimalQuotientText(numerator, b.denominator * a.numerator, 1);
+    return text.front() == '-' || text == "0.0" ? text : "+" + text;
+}
+
+} // namespace calc
