@@ -3,7 +3,9 @@
 #include "calc/decimal_quotient.h"
 #include "calc/unsigned128.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 namespace calc {
 namespace {
@@ -50,6 +52,43 @@ std::size_t NearestDevelopment(const Fraction& target, std::span<const Fraction>
         }
     }
     return best;
+}
+
+std::vector<std::size_t> NearestDevelopments(std::span<const Fraction> targets,
+                                             std::span<const Fraction> candidates) {
+    // Row indices by increasing development; equal ones keep their row order,
+    // so the first of a run of equals is the one the tie rule takes.
+    std::vector<std::size_t> order(candidates.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Below(candidates[a], candidates[b]);
+    });
+    std::vector<std::size_t> nearest;
+    nearest.reserve(targets.size());
+    for (const Fraction& target : targets) {
+        // The first candidate not below the target, and the first of the run
+        // of equals just below it.
+        const auto above = std::partition_point(order.begin(), order.end(), [&](std::size_t i) {
+            return Below(candidates[i], target);
+        });
+        std::vector<std::size_t>::const_iterator below = above;
+        if (above != order.begin()) {
+            const Fraction& value = candidates[*std::prev(above)];
+            below = std::partition_point(
+                order.begin(), above, [&](std::size_t i) { return Below(candidates[i], value); });
+        }
+        if (above == order.end()) {
+            nearest.push_back(*below);
+        } else if (below == above) {
+            nearest.push_back(*above);
+        } else {
+            // On a tie the smaller, the one below, wins.
+            const int side = Compare(SpreadBetween(target, candidates[*above]),
+                                     SpreadBetween(target, candidates[*below]));
+            nearest.push_back(side < 0 ? *above : *below);
+        }
+    }
+    return nearest;
 }
 
 // b ÷ a − 1 = (b.n × a.d − a.n × b.d) ÷ (b.d × a.n): terms below 2^52 for the

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -13,6 +14,12 @@ namespace calc {
 // and between equal developments the first. The candidates are not empty.
 // Developments are ExactDevelopment's: terms below 2^32.
 std::size_t NearestDevelopment(const Fraction& target, std::span<const Fraction> candidates);
+
+// NearestDevelopment of each target, in the targets' order, in n log n: the
+// nearest is always next to the target among the candidates in increasing
+// order, so only the two neighbours are compared.
+std::vector<std::size_t> NearestDevelopments(std::span<const Fraction> targets,
+                                             std::span<const Fraction> candidates);
 
 // (b ÷ a − 1) × 100 to 1 decimal, a half away from zero, signed: «+3.2»,
 // «-1.5», and «0.0» when it rounds to zero.

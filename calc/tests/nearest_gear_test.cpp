@@ -2,6 +2,7 @@
 #include "calc/nearest_gear.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -37,8 +38,38 @@ TEST_P(Nearest, FollowsTheLogarithm) {
               GetParam().nearest);
 }
 
+TEST_P(Nearest, IsTheSameInOneSortedPass) {
+    EXPECT_EQ(
+        calc::NearestDevelopments(std::vector<Fraction>{GetParam().target}, GetParam().candidates),
+        std::vector<std::size_t>{GetParam().nearest});
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Nearest, testing::ValuesIn(kNearestCases),
                          [](const auto& info) { return info.param.name; });
+
+// Random setups with many equal developments and exact ties (powers of two
+// and repeated gears): the sorted pass picks what the one-by-one search picks.
+TEST(Nearest, SortedPassAgreesWithTheSearchOnRandomSetups) {
+    std::mt19937 random(16);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Fraction> a(static_cast<std::size_t>(pick(1, 40)));
+        std::vector<Fraction> b(static_cast<std::size_t>(pick(1, 40)));
+        for (auto* gears : {&a, &b}) {
+            for (Fraction& gear : *gears) {
+                gear = pick(0, 2) == 0 ? Fraction{std::int64_t{1} << pick(0, 6), 1}
+                                       : calc::ExactDevelopment({pick(20, 24), pick(11, 14)}, 2000);
+            }
+        }
+        const std::vector<std::size_t> sorted = calc::NearestDevelopments(a, b);
+        ASSERT_EQ(sorted.size(), a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(sorted[i], calc::NearestDevelopment(a[i], b)) << "round " << round;
+        }
+    }
+}
 
 // The widest terms the setups allow, 70 teeth through a 9999/2000 hub on a
 // 3142 mm wheel against 5 teeth and a cog of 60 through 1001/10000: no
