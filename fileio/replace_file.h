@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calc/result.h"
+#include "fileio/file_fault.h"
+
+#include <string>
+#include <string_view>
+
+namespace fileio {
+
+// Replaces the regular file at `path` (the system's bytes) with `bytes`, or
+// creates it: the whole new content or, on any failure, the old file exactly
+// as it was. A target that exists and is not a regular file (a folder, a
+// device node, a FIFO) is refused and left alone. Through a symbolic link,
+// the file it points to is replaced and the link kept. The new file keeps
+// the old one's permissions; a new one gets 0666 less the umask.
+calc::Result<void, FileFault> ReplaceFile(const std::string& path, std::string_view bytes);
+
+} // namespace fileio
