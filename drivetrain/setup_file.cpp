@@ -1,15 +1,16 @@
 #include "drivetrain/setup_file.h"
 
+#include "fileio/read_whole_file.h"
+#include "fileio/replace_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
 #include <QPair>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -282,8 +283,9 @@ QByteArray NumberList(const QList<int>& numbers) {
     return "[" + items.join(", ") + "]";
 }
 
-QString Shown(const QString& path) {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+QString Shown(const std::string& path) {
+    return QStringLiteral("«%1»").arg(
+        QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 } // namespace
@@ -312,36 +314,12 @@ SetupRead ReadSetup(const QByteArray& json) {
     }
 }
 
-SetupRead ReadSetupFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {std::nullopt, QStringLiteral("Le fichier %1 n'existe pas.").arg(Shown(path))};
+SetupRead ReadSetupFile(const std::string& path) {
+    const auto bytes = fileio::ReadWholeFile(path, kMaxSetupFileBytes);
+    if (!bytes) {
+        return {std::nullopt, {}, bytes.error()};
     }
-    if (info.isDir()) {
-        return {std::nullopt,
-                QStringLiteral("%1 est un dossier, pas un fichier de réglages.").arg(Shown(path))};
-    }
-    if (info.size() > kMaxSetupFileBytes) {
-        return {std::nullopt, QStringLiteral("%1 : %2").arg(Shown(path), TooLarge(info.size()))};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt,
-                QStringLiteral("Impossible de lire %1 : %2")
-                    .arg(Shown(path), info.isReadable() ? QStringLiteral("la lecture a échoué.")
-                                                        : QStringLiteral("droits insuffisants."))};
-    }
-    // A file may grow after the check, or report no size at all: read one byte
-    // past the limit to tell.
-    const QByteArray bytes = file.read(kMaxSetupFileBytes + 1);
-    if (bytes.size() > kMaxSetupFileBytes) {
-        return {std::nullopt,
-                QStringLiteral("%1 : le fichier dépasse la limite de %2 octets (1 Mio) ; il n'a "
-                               "pas été lu.")
-                    .arg(Shown(path))
-                    .arg(kMaxSetupFileBytes)};
-    }
-    SetupRead read = ReadSetup(bytes);
+    SetupRead read = ReadSetup(QByteArray::fromStdString(*bytes));
     if (!read.setup) {
         read.error = QStringLiteral("%1 : %2").arg(Shown(path), read.error);
     }
@@ -390,22 +368,16 @@ QByteArray WriteSetup(const Setup& setup) {
     return json + "}\n";
 }
 
-QString WriteSetupFile(const QString& path, const Setup& setup) {
+SetupWrite WriteSetupFile(const std::string& path, const Setup& setup) {
     if (const auto fault = FindSetupFault(setup)) {
-        return QStringLiteral("Impossible d'enregistrer %1 : %2").arg(Shown(path), fault->message);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        const QString reason = !folder.isDir()        ? QStringLiteral("le dossier n'existe pas.")
-                               : !folder.isWritable() ? QStringLiteral("droits insuffisants.")
-                                                      : QStringLiteral("l'ouverture a échoué.");
-        return QStringLiteral("Impossible d'enregistrer %1 : %2").arg(Shown(path), reason);
+        return {QStringLiteral("Impossible d'enregistrer %1 : %2").arg(Shown(path), fault->message),
+                std::nullopt};
     }
     const QByteArray bytes = WriteSetup(setup);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Impossible d'enregistrer %1 : l'écriture a échoué (disque plein ?).")
-            .arg(Shown(path));
+    if (const auto written =
+            fileio::ReplaceFile(path, {bytes.constData(), std::size_t(bytes.size())});
+        !written) {
+        return {{}, written.error()};
     }
     return {};
 }

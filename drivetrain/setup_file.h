@@ -1,10 +1,12 @@
 #pragma once
 
 #include "drivetrain/setup.h"
+#include "fileio/file_fault.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace drivetrain {
 
@@ -16,24 +18,36 @@ namespace drivetrain {
 
 inline constexpr qint64 kMaxSetupFileBytes = 1024 * 1024;
 
-// A setup read whole, or the French message that says why not; exactly one
-// of the two is set, and nothing of a refused file is kept.
+// A setup read whole, or why not: the French message about its content, or
+// the fault of a file that could not be read at all, which the program words.
+// Exactly one of the three is set, and nothing of a refused file is kept.
 struct SetupRead {
     std::optional<Setup> setup;
     QString error;
+    std::optional<fileio::FileFault> fileFault = std::nullopt;
 };
 
 // Reads a file's bytes; JSON errors give their line and column.
 SetupRead ReadSetup(const QByteArray& json);
 
-// Reads a file, refusing one over kMaxSetupFileBytes before parsing it.
-SetupRead ReadSetupFile(const QString& path);
+// Reads a file named by the system's bytes, refusing what is not a regular
+// file and one over kMaxSetupFileBytes before parsing it.
+SetupRead ReadSetupFile(const std::string& path);
 
 // The JSON text of a sound setup, UTF-8, indented, ending in a newline.
 QByteArray WriteSetup(const Setup& setup);
 
-// Writes the file whole or not at all; an empty string on success, else the
-// French message.
-QString WriteSetupFile(const QString& path, const Setup& setup);
+// A setup written, or why not: the French message about an unsound setup, or
+// the fault of the file.
+struct SetupWrite {
+    QString error;
+    std::optional<fileio::FileFault> fileFault = std::nullopt;
+
+    bool Done() const { return error.isEmpty() && !fileFault; }
+};
+
+// Writes the file, named by the system's bytes, whole; on any failure the old
+// file stays as it was.
+SetupWrite WriteSetupFile(const std::string& path, const Setup& setup);
 
 } // namespace drivetrain

@@ -1,6 +1,7 @@
 #include "table/kept_setup_offer.h"
 
 #include "drivetrain/setup_file.h"
+#include "table/file_fault_text.h"
 #include "table/recovery_files.h"
 #include "table/table_window.h"
 
@@ -29,8 +30,12 @@ void KeptSetupOffer::Run(TableWindow& window) {
     }
     const QString& path = kept.front();
     const QString title = tr("Table des développements");
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
+    const std::string systemPath = QFile::encodeName(path).toStdString();
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(systemPath);
     if (!read.setup) {
+        const QString why = read.fileFault
+                                ? FileFaultText::Of(FileAction::Read, systemPath, *read.fileFault)
+                                : read.error;
         // Set aside, so that it is not offered again, and kept for a look.
         const QString aside = path + QStringLiteral(".illisible");
         QFile::rename(path, aside);
@@ -38,7 +43,7 @@ void KeptSetupOffer::Run(TableWindow& window) {
             &window, title,
             tr("Des modifications conservées d'une session précédente ne "
                "peuvent pas être relues ; le fichier est mis de côté sous « %1 ».\n%2")
-                .arg(QDir::toNativeSeparators(aside), read.error));
+                .arg(QDir::toNativeSeparators(aside), why));
         return;
     }
     const QString when = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);

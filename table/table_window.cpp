@@ -3,7 +3,9 @@
 #include "drivetrain/csv_export.h"
 #include "drivetrain/gear_table.h"
 #include "drivetrain/setup_file.h"
+#include "fileio/replace_file.h"
 #include "table/cell_delegate.h"
+#include "table/file_fault_text.h"
 #include "table/gear_chart.h"
 #include "table/gear_table_model.h"
 #include "table/setup_form.h"
@@ -11,7 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -47,14 +48,8 @@ QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
     return {};
 }
 
-// Writes the whole file or nothing: an old file survives a failed write.
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return {};
+std::string SystemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -184,14 +179,26 @@ void TableWindow::Open() {
     if (!MayLeaveSetup()) {
         return;
     }
-    const QString path = AskFile(FileRequest::Open, QFileInfo(file_).path());
+    const QString path = AskFile(FileRequest::Open, QFileInfo(CurrentFile()).path());
     if (!path.isEmpty()) {
         OpenFile(path);
     }
 }
 
+QString TableWindow::CurrentFile() const {
+    return QFile::decodeName(QByteArray::fromStdString(file_));
+}
+
 bool TableWindow::OpenFile(const QString& path) {
+    return OpenSystemPath(SystemPath(path));
+}
+
+bool TableWindow::OpenSystemPath(const std::string& path) {
     const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
+    if (read.fileFault) {
+        ShowError(table::FileFaultText::Of(table::FileAction::Read, path, *read.fileFault));
+        return false;
+    }
     if (!read.setup) {
         ShowError(read.error);
         return false;
@@ -203,22 +210,27 @@ bool TableWindow::OpenFile(const QString& path) {
 
 bool TableWindow::Save() {
     TakeForm();
-    return file_.isEmpty() ? SaveAs() : WriteSetup(file_);
+    return file_.empty() ? SaveAs() : WriteSetup(file_);
 }
 
 bool TableWindow::SaveAs() {
     TakeForm();
     // The double extension lets the desktop tell setups from other JSON files.
     const QString suggestion =
-        file_.isEmpty() ? QStringLiteral("configuration.developpements.json") : file_;
+        file_.empty() ? QStringLiteral("configuration.developpements.json") : CurrentFile();
     const QString path = AskFile(FileRequest::Save, suggestion);
-    return !path.isEmpty() && WriteSetup(path);
+    return !path.isEmpty() && WriteSetup(SystemPath(path));
 }
 
-bool TableWindow::WriteSetup(const QString& path) {
-    const QString error = drivetrain::WriteSetupFile(path, setup_);
-    if (!error.isEmpty()) {
-        ShowError(error);
+bool TableWindow::WriteSetup(const std::string& path) {
+    // On failure the mark stays: the changes are still only in the window.
+    const drivetrain::SetupWrite written = drivetrain::WriteSetupFile(path, setup_);
+    if (written.fileFault) {
+        ShowError(table::FileFaultText::Of(table::FileAction::Save, path, *written.fileFault));
+        return false;
+    }
+    if (!written.error.isEmpty()) {
+        ShowError(written.error);
         return false;
     }
     SetCurrentFile(path);
@@ -227,17 +239,19 @@ bool TableWindow::WriteSetup(const QString& path) {
 
 void TableWindow::ExportCsv() {
     TakeForm();
-    const QString base = file_.isEmpty() ? QStringLiteral("table") : QFileInfo(file_).baseName();
-    const QString suggestion =
-        QFileInfo(QFileInfo(file_).path(), base + QStringLiteral(".csv")).filePath();
-    const QString path = AskFile(FileRequest::ExportCsv, suggestion);
-    if (path.isEmpty()) {
+    const QFileInfo current(CurrentFile());
+    const QString base = file_.empty() ? QStringLiteral("table") : current.baseName();
+    const QString suggestion = QFileInfo(current.path(), base + QStringLiteral(".csv")).filePath();
+    const QString chosen = AskFile(FileRequest::ExportCsv, suggestion);
+    if (chosen.isEmpty()) {
         return;
     }
-    const QString error =
-        WriteWhole(path, drivetrain::CsvText(drivetrain::ComputeGearTable(setup_)));
-    if (!error.isEmpty()) {
-        ShowError(error);
+    const std::string path = SystemPath(chosen);
+    const QByteArray csv = drivetrain::CsvText(drivetrain::ComputeGearTable(setup_));
+    if (const auto written =
+            fileio::ReplaceFile(path, {csv.constData(), static_cast<std::size_t>(csv.size())});
+        !written) {
+        ShowError(table::FileFaultText::Of(table::FileAction::Export, path, written.error()));
     }
 }
 
@@ -261,11 +275,11 @@ bool TableWindow::MayLeaveSetup() {
     }
 }
 
-void TableWindow::SetCurrentFile(const QString& path) {
+void TableWindow::SetCurrentFile(const std::string& path) {
     file_ = path;
-    setWindowFilePath(path);
+    setWindowFilePath(CurrentFile());
     const QString shown =
-        path.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(path).fileName();
+        path.empty() ? QStringLiteral("Sans titre") : QFileInfo(CurrentFile()).fileName();
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(shown, kTitle));
     setWindowModified(false);
     NoteChange();

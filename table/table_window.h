@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 class GearChart;
 class GearTableModel;
@@ -31,9 +32,14 @@ public:
 
     // Reads the file into the window; false, with a message, when it cannot.
     bool OpenFile(const QString& path);
+    // The same for a path given as the system's bytes, as on the command line,
+    // which need not be text.
+    bool OpenSystemPath(const std::string& path);
 
     const drivetrain::Setup& CurrentSetup() const { return setup_; }
-    const QString& CurrentFile() const { return file_; }
+    // The current file's name as text, and as the system's bytes.
+    QString CurrentFile() const;
+    const std::string& CurrentSystemPath() const { return file_; }
 
     // The setup when it has changes not yet saved, a sound value typed but not
     // yet confirmed included.
@@ -58,8 +64,8 @@ private:
     void ExportCsv();
     // With unsaved changes, asks whether to save them; false when the user cancels.
     bool MayLeaveSetup();
-    bool WriteSetup(const QString& path);
-    void SetCurrentFile(const QString& path);
+    bool WriteSetup(const std::string& path);
+    void SetCurrentFile(const std::string& path);
     void Adopt(const drivetrain::Setup& setup);
     void TakeForm();
     void ChooseMeasure(int index);
@@ -69,7 +75,7 @@ private:
     QString AskFile(FileRequest request, const QString& suggestion);
 
     drivetrain::Setup setup_;
-    QString file_;
+    std::string file_; // the system's bytes, so that a save goes back where the file came from
     FileChooser chooseFile_;
     std::function<void()> changed_;
 

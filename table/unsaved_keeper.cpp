@@ -3,11 +3,13 @@
 #include "drivetrain/setup_file.h"
 #include "lifecycle/session_signals.h"
 #include "table/crash_copy.h"
+#include "table/file_fault_text.h"
 #include "table/recovery_files.h"
 #include "table/table_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 namespace table {
@@ -27,7 +29,11 @@ void WriteRecovery(const QString& path, const drivetrain::Setup& setup) {
                                             "le dossier « %1 » ne peut pas être créé.")
                     .arg(QDir::toNativeSeparators(RecoveryFolder()));
     } else {
-        error = drivetrain::WriteSetupFile(path, setup);
+        const std::string systemPath = QFile::encodeName(path).toStdString();
+        const drivetrain::SetupWrite written = drivetrain::WriteSetupFile(systemPath, setup);
+        error = written.fileFault
+                    ? FileFaultText::Of(FileAction::Save, systemPath, *written.fileFault)
+                    : written.error;
     }
     if (error.isEmpty()) {
         Tell(QCoreApplication::translate("table::UnsavedKeeper",

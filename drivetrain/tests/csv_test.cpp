@@ -1,13 +1,8 @@
 #include "calc/development.h"
 #include "calc/wheel.h"
-#include "drivetrain/csv_command.h"
 #include "drivetrain/csv_export.h"
-#include "drivetrain/setup_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,62 +117,6 @@ TEST(Csv, RowsOfTheRoadSetup) {
     EXPECT_TRUE(csv.contains("\r\n50,28,3.77,20.36,18.09,22.62,1.79,47.2,3.48,12.0,1\r\n"
                              "34,11,6.52,35.23,31.32,39.15,3.09,81.8,6.02,,1\r\n"));
     EXPECT_TRUE(csv.endsWith("\r\n34,28,2.56,13.84,12.30,15.38,1.21,32.1,2.37,12.0,0\r\n"));
-}
-
-class CsvCommand : public testing::Test {
-protected:
-    QString Write(const char* name, const QByteArray& bytes) {
-        const QString path = folder.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QTemporaryDir folder;
-    std::ostringstream out;
-    std::ostringstream err;
-};
-
-TEST_F(CsvCommand, WritesTheTableOfTheFile) {
-    drivetrain::Setup setup;
-    setup.chainrings = {34, 50};
-    const QString path = Write("road.json", drivetrain::WriteSetup(setup));
-    EXPECT_EQ(drivetrain::RunCsvCommand(path, out, err), 0);
-    EXPECT_EQ(out.str(), drivetrain::CsvText(drivetrain::ComputeGearTable(setup)).toStdString());
-    EXPECT_EQ(err.str(), "");
-}
-
-TEST_F(CsvCommand, ErrorsGoToStandardErrorOnly) {
-    const QString path = Write("bad.json", R"({"format": "developpements-table", "version": 1,)");
-    EXPECT_NE(drivetrain::RunCsvCommand(path, out, err), 0);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("erreur JSON ligne 1"), std::string::npos) << err.str();
-}
-
-TEST_F(CsvCommand, CommandLine) {
-    const std::string path =
-        Write("road.json", drivetrain::WriteSetup(drivetrain::Setup())).toStdString();
-    std::string program = "developpements-table", csv = "--csv", file = path, extra = "x";
-    {
-        char* argv[] = {program.data(), csv.data(), file.data()};
-        EXPECT_EQ(drivetrain::RunCsvCommandLine(3, argv, out, err), 0);
-        EXPECT_TRUE(out.str().rfind("chainring,cog,", 0) == 0);
-    }
-    {
-        char* argv[] = {program.data(), file.data()};
-        EXPECT_EQ(drivetrain::RunCsvCommandLine(2, argv, out, err), std::nullopt);
-        char* bare[] = {program.data()};
-        EXPECT_EQ(drivetrain::RunCsvCommandLine(1, bare, out, err), std::nullopt);
-    }
-    out.str("");
-    for (int argc : {2, 4}) {
-        char* argv[] = {program.data(), csv.data(), file.data(), extra.data()};
-        const std::optional<int> status = drivetrain::RunCsvCommandLine(argc, argv, out, err);
-        ASSERT_TRUE(status.has_value());
-        EXPECT_NE(*status, 0);
-    }
-    EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("Usage : developpements-table --csv FICHIER"), std::string::npos);
 }
 
 } // namespace

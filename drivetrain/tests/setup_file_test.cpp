@@ -178,6 +178,9 @@ TEST(ReadSetup, EveryTruncationIsRefused) {
 class SetupFileTest : public testing::Test {
 protected:
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    std::string Bytes(const char* name) const {
+        return QFile::encodeName(Path(name)).toStdString();
+    }
     QTemporaryDir folder;
 };
 
@@ -185,31 +188,37 @@ TEST_F(SetupFileTest, LimitIsOneMebibyteBeforeParsing) {
     QByteArray padded = kRoadFile;
     padded.append(drivetrain::kMaxSetupFileBytes - padded.size(), ' ');
     WriteFile(Path("limit.json"), padded);
-    EXPECT_TRUE(drivetrain::ReadSetupFile(Path("limit.json")).setup.has_value());
+    EXPECT_TRUE(drivetrain::ReadSetupFile(Bytes("limit.json")).setup.has_value());
 
-    // One byte more, and nothing is parsed: the message is about the size,
-    // even though the excess makes no JSON error.
+    // One byte more, and nothing is parsed: the fault is the size, even
+    // though the excess makes no JSON error.
     padded.append(' ');
     WriteFile(Path("over.json"), padded);
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(Path("over.json"));
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(Bytes("over.json"));
     EXPECT_FALSE(read.setup.has_value());
-    EXPECT_TRUE(
-        read.error.contains(QStringLiteral("1048577 octets, plus que la limite de 1048576")))
-        << read.error.toStdString();
+    ASSERT_TRUE(read.fileFault.has_value());
+    EXPECT_EQ(*read.fileFault, (fileio::FileFault{fileio::FileFaultKind::TooLarge, 0, 1048577,
+                                                  drivetrain::kMaxSetupFileBytes}));
     EXPECT_FALSE(ReadSetup(padded).setup.has_value());
 }
 
-TEST_F(SetupFileTest, FileErrorsNameTheFile) {
-    const drivetrain::SetupRead missing = drivetrain::ReadSetupFile(Path("absent.json"));
+TEST_F(SetupFileTest, FileFaultsAreKeptApartFromContentErrors) {
+    const drivetrain::SetupRead missing = drivetrain::ReadSetupFile(Bytes("absent.json"));
     EXPECT_FALSE(missing.setup.has_value());
-    EXPECT_TRUE(missing.error.contains(QStringLiteral("absent.json» n'existe pas")));
+    EXPECT_EQ(missing.fileFault->kind, fileio::FileFaultKind::NotFound);
+    EXPECT_TRUE(missing.error.isEmpty());
 
-    const drivetrain::SetupRead folderRead = drivetrain::ReadSetupFile(folder.path());
-    EXPECT_FALSE(folderRead.setup.has_value());
-    EXPECT_TRUE(folderRead.error.contains(QStringLiteral("est un dossier")));
+    const drivetrain::SetupRead folderRead =
+        drivetrain::ReadSetupFile(QFile::encodeName(folder.path()).toStdString());
+    EXPECT_EQ(folderRead.fileFault->kind, fileio::FileFaultKind::IsDirectory);
+
+    // A failed read is not an empty file.
+    const drivetrain::SetupRead memory = drivetrain::ReadSetupFile("/proc/self/mem");
+    EXPECT_EQ(memory.fileFault->kind, fileio::FileFaultKind::ReadFailed);
 
     WriteFile(Path("broken.json"), "{\n  \"format\" \"x\"\n}");
-    const drivetrain::SetupRead broken = drivetrain::ReadSetupFile(Path("broken.json"));
+    const drivetrain::SetupRead broken = drivetrain::ReadSetupFile(Bytes("broken.json"));
+    EXPECT_FALSE(broken.fileFault.has_value());
     EXPECT_TRUE(
         broken.error.contains(QStringLiteral("broken.json» : erreur JSON ligne 2, colonne 12")))
         << broken.error.toStdString();
@@ -220,8 +229,8 @@ TEST_F(SetupFileTest, WriteThenReadGivesTheSetup) {
     setup.name = QStringLiteral("Piste");
     setup.chainrings = {48};
     setup.cassette = {15};
-    EXPECT_EQ(drivetrain::WriteSetupFile(Path("piste.json"), setup), QString());
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(Path("piste.json"));
+    EXPECT_TRUE(drivetrain::WriteSetupFile(Bytes("piste.json"), setup).Done());
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(Bytes("piste.json"));
     ASSERT_TRUE(read.setup.has_value()) << read.error.toStdString();
     EXPECT_EQ(*read.setup, setup);
 }
@@ -230,15 +239,18 @@ TEST_F(SetupFileTest, RefusedWriteLeavesTheFileAsItWas) {
     WriteFile(Path("kept.json"), kRoadFile);
     drivetrain::Setup unsound;
     unsound.cadence = 500;
-    const QString error = drivetrain::WriteSetupFile(Path("kept.json"), unsound);
-    EXPECT_TRUE(error.contains(QStringLiteral("500 tr/min"))) << error.toStdString();
+    const drivetrain::SetupWrite refused = drivetrain::WriteSetupFile(Bytes("kept.json"), unsound);
+    EXPECT_FALSE(refused.Done());
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("500 tr/min")))
+        << refused.error.toStdString();
     QFile file(Path("kept.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), kRoadFile);
 
-    const QString noFolder = drivetrain::WriteSetupFile(Path("absent/x.json"), drivetrain::Setup());
-    EXPECT_TRUE(noFolder.contains(QStringLiteral("le dossier n'existe pas")))
-        << noFolder.toStdString();
+    const drivetrain::SetupWrite noFolder =
+        drivetrain::WriteSetupFile(Bytes("absent/x.json"), drivetrain::Setup());
+    EXPECT_FALSE(noFolder.Done());
+    EXPECT_EQ(noFolder.fileFault->kind, fileio::FileFaultKind::FolderMissing);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // developpements-table: the window, opening FILE when given one, or with
 // --csv FILE the table of FILE as CSV on standard output, without a display.
-#include "drivetrain/csv_command.h"
 #include "lifecycle/display_guard.h"
+#include "table/app/csv_command.h"
 #include "table/kept_setup_offer.h"
 #include "table/table_window.h"
 #include "table/unsaved_keeper.h"
@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
     // Before any application object: the CSV needs no display.
-    if (const auto status = drivetrain::RunCsvCommandLine(argc, argv, std::cout, std::cerr)) {
+    if (const auto status = table::RunCsvCommandLine(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     table::KeepUnsavedSetup(window);
     window.show();
     if (argc == 2) {
-        window.OpenFile(QString::fromLocal8Bit(argv[1]));
+        window.OpenSystemPath(argv[1]); // the name's bytes, even when they are not text
     }
     // From the message loop, which the session's end can then end box and all.
     QTimer::singleShot(0, &window, [&window] { table::OfferKeptSetup(window); });

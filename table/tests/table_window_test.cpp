@@ -1,9 +1,10 @@
 // The window on the offscreen platform, driven as a user would: typing,
 // picking, the keyboard and the Fichier menu.
-#include "drivetrain/csv_command.h"
 #include "drivetrain/csv_export.h"
 #include "drivetrain/gear_table.h"
 #include "drivetrain/setup_file.h"
+#include "fileio/tests/scratch.h"
+#include "table/app/csv_command.h"
 #include "table/gear_chart.h"
 #include "table/table_window.h"
 #include "table/tests/box_answerer.h"
@@ -371,7 +372,7 @@ private Q_SLOTS:
         exportCsv->trigger();
         QCOMPARE(asked_, (QList{TableWindow::FileRequest::ExportCsv}));
         std::ostringstream out, err;
-        QCOMPARE(drivetrain::RunCsvCommand(setupPath, out, err), 0);
+        QCOMPARE(table::RunCsvCommand(QFile::encodeName(setupPath).toStdString(), out, err), 0);
         const QByteArray written = ReadFile(chosen_);
         QVERIFY(written.startsWith("chainring,cog,development_m,"));
         QCOMPARE(written, QByteArray::fromStdString(out.str()));

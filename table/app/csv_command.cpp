@@ -1,12 +1,13 @@
-#include "drivetrain/csv_command.h"
+#include "table/app/csv_command.h"
 
 #include "drivetrain/csv_export.h"
 #include "drivetrain/gear_table.h"
 #include "drivetrain/setup_file.h"
+#include "table/file_fault_text.h"
 
 #include <cstring>
 
-namespace drivetrain {
+namespace table {
 namespace {
 
 constexpr int kFailure = 1;
@@ -19,18 +20,22 @@ void Say(std::ostream& err, const QString& message) {
 
 } // namespace
 
-int RunCsvCommand(const QString& path, std::ostream& out, std::ostream& err) {
-    const SetupRead read = ReadSetupFile(path);
+int RunCsvCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
+    if (read.fileFault) {
+        Say(err, FileFaultText::Of(FileAction::Read, path, *read.fileFault));
+        return kFailure;
+    }
     if (!read.setup) {
         Say(err, read.error);
         return kFailure;
     }
-    const GearTable table = ComputeGearTable(*read.setup);
-    if (!table.error.isEmpty()) {
-        Say(err, table.error);
+    const drivetrain::GearTable gears = drivetrain::ComputeGearTable(*read.setup);
+    if (!gears.error.isEmpty()) {
+        Say(err, gears.error);
         return kFailure;
     }
-    const QByteArray csv = CsvText(table);
+    const QByteArray csv = drivetrain::CsvText(gears);
     out.write(csv.constData(), csv.size());
     out.flush();
     if (!out) {
@@ -49,7 +54,7 @@ std::optional<int> RunCsvCommandLine(int argc, char* argv[], std::ostream& out, 
                                 "réglages)."));
         return kUsage;
     }
-    return RunCsvCommand(QString::fromLocal8Bit(argv[2]), out, err);
+    return RunCsvCommand(argv[2], out, err);
 }
 
-} // namespace drivetrain
+} // namespace table

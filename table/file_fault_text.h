@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fileio/file_fault.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+namespace table {
+
+// What the program was doing with the file, which the message begins with.
+enum class FileAction { Read, Save, Export };
+
+// The French words of the table program for a file that could not be read,
+// saved or exported: one line naming the file, the system's reason in words,
+// never the system's English.
+class FileFaultText {
+    Q_DECLARE_TR_FUNCTIONS(FileFaultText)
+
+public:
+    // « Impossible d'enregistrer «x.json» : le disque est plein. »
+    static QString Of(FileAction action, const std::string& path, const fileio::FileFault& fault);
+
+    // A path as the system's bytes, shown «between guillemets», with a
+    // replacement character for what is not text in the user's encoding and
+    // control characters escaped, so that the message stays one line.
+    static QString Shown(const std::string& path);
+
+private:
+    static QString FailureText(bool reading, int error);
+};
+
+} // namespace table
