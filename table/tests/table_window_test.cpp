@@ -13,6 +13,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +21,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -40,6 +47,30 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string Encoded(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString Decoded(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+}
+
+// A folder's entries by their bytes, hidden ones too.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -85,6 +116,15 @@ private:
     }
 
     QString Path(const char* name) { return dir_->filePath(QLatin1String(name)); }
+
+    QAction* ExportAction() {
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->text().contains("CSV")) {
+                return action;
+            }
+        }
+        qFatal("no export action");
+    }
 
 private Q_SLOTS:
     void init() {
@@ -362,20 +402,155 @@ private Q_SLOTS:
         WriteFile(setupPath, kRoute.toUtf8());
         QVERIFY(window_->OpenFile(setupPath));
         chosen_ = Path("route.csv");
-        QAction* exportCsv = nullptr;
-        for (QAction* action : window_->findChildren<QAction*>()) {
-            if (action->text().contains("CSV")) {
-                exportCsv = action;
-            }
-        }
-        QVERIFY(exportCsv != nullptr);
-        exportCsv->trigger();
+        ExportAction()->trigger();
         QCOMPARE(asked_, (QList{TableWindow::FileRequest::ExportCsv}));
         std::ostringstream out, err;
         QCOMPARE(table::RunCsvCommand(QFile::encodeName(setupPath).toStdString(), out, err), 0);
         const QByteArray written = ReadFile(chosen_);
         QVERIFY(written.startsWith("chainring,cog,development_m,"));
         QCOMPARE(written, QByteArray::fromStdString(out.str()));
+    }
+
+    // Each way a save or an export can fail: the old files stay byte for byte,
+    // one French message says why, and the changes are still marked unsaved.
+    void a_failed_write_keeps_the_old_file_and_the_mark_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<QString>("reason"); // empty: it depends on being root
+        for (const bool exporting : {false, true}) {
+            const QString action = exporting ? "export, " : "save, ";
+            QTest::newRow(qPrintable(action + "full disk"))
+                << "full disk" << exporting << "le disque est plein.";
+            QTest::newRow(qPrintable(action + "read-only folder"))
+                << "read-only" << exporting << "";
+            QTest::newRow(qPrintable(action + "a directory"))
+                << "directory" << exporting << "c'est un dossier, pas un fichier.";
+            QTest::newRow(qPrintable(action + "folder removed"))
+                << "folder removed" << exporting << "le dossier n'existe pas.";
+            QTest::newRow(qPrintable(action + "device node"))
+                << "device" << exporting << "ce n'est pas un fichier ordinaire";
+        }
+    }
+    void a_failed_write_keeps_the_old_file_and_the_mark() {
+        QFETCH(QString, fault);
+        QFETCH(bool, exporting);
+        QFETCH(QString, reason);
+        const bool root = ::geteuid() == 0;
+        std::unique_ptr<fileio::testing::SmallDisk> disk;
+        if (fault == "full disk" || (fault == "read-only" && root)) {
+            disk = std::make_unique<fileio::testing::SmallDisk>(16 * 1024);
+            if (!disk->Mounted()) {
+                QSKIP(disk->WhyNot().c_str());
+            }
+        }
+        const std::string folder = disk ? disk->Path() : Encoded(Path("work"));
+        std::filesystem::create_directory(folder);
+        const std::string setupFile = folder + "/route.json";
+        const std::string csvFile = folder + "/route.csv";
+        const QByteArray oldCsv = "chainring,cog\r\n50,11\r\n";
+        WriteFile(Decoded(setupFile), kRoute.toUtf8());
+        WriteFile(Decoded(csvFile), oldCsv);
+        QVERIFY(window_->OpenFile(Decoded(setupFile)));
+        TypeInto("tyre", QStringLiteral("25-622"));
+        QVERIFY(window_->isWindowModified());
+
+        std::string target = exporting ? csvFile : setupFile;
+        if (fault == "full disk") {
+            QVERIFY(disk->Fill());
+        } else if (fault == "read-only") {
+            // Root writes anywhere: only a read-only mount stops it.
+            if (root) {
+                QVERIFY(disk->MakeReadOnly());
+                reason = "le disque est en lecture seule.";
+            } else {
+                QCOMPARE(::chmod(folder.c_str(), 0555), 0);
+                reason = "droits insuffisants.";
+            }
+        } else if (fault == "directory") {
+            target = folder + "/folder";
+            std::filesystem::create_directory(target);
+        } else if (fault == "folder removed") {
+            std::filesystem::remove_all(folder);
+        } else if (fault == "device") {
+            target = folder + "/device";
+            // Without root, a FIFO stands for the device: neither is a file.
+            QVERIFY(fileio::testing::MakeDeviceNode(target) || ::mkfifo(target.c_str(), 0600) == 0);
+        }
+        const mode_t targetMode = ModeOf(target);
+        const std::vector<std::string> entriesBefore = Entries(folder);
+
+        chosen_ = Decoded(target);
+        if (exporting) {
+            ExportAction()->trigger();
+        } else if (target == setupFile) {
+            Shortcut(Qt::Key_S, Qt::ControlModifier);
+        } else {
+            Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        const QString wanted = (exporting ? QStringLiteral("Impossible d'exporter «%1» : ")
+                                          : QStringLiteral("Impossible d'enregistrer «%1» : "))
+                                   .arg(Decoded(target));
+        QVERIFY2(texts[0].startsWith(wanted) && texts[0].contains(reason), qPrintable(texts[0]));
+        QVERIFY(!texts[0].contains('\n'));
+        QVERIFY(window_->isWindowModified());
+        QCOMPARE(window_->CurrentSystemPath(), setupFile);
+        QCOMPARE(ModeOf(target), targetMode);      // a folder, a node or nothing stays so
+        QVERIFY(Entries(folder) == entriesBefore); // no temporary file left behind
+        if (fault != "folder removed") {
+            QCOMPARE(ReadFile(Decoded(setupFile)), kRoute.toUtf8());
+            QCOMPARE(ReadFile(Decoded(csvFile)), oldCsv);
+        }
+    }
+
+    void a_file_that_cannot_be_read_is_refused_at_once_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("FIFO with no writer") << "fifo"
+                                             << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("device node") << "device"
+                                     << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("failed read") << "/proc/self/mem"
+                                     << "la lecture a échoué (erreur d'entrée";
+        QTest::newRow("a folder") << "folder"
+                                  << "est un dossier";
+    }
+    void a_file_that_cannot_be_read_is_refused_at_once() {
+        QFETCH(QString, name);
+        QFETCH(QString, inMessage);
+        const std::string path =
+            name.startsWith('/') ? name.toStdString() : Encoded(Path(qPrintable(name)));
+        if (name == "fifo") {
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        } else if (name == "device" && !fileio::testing::MakeDeviceNode(path)) {
+            QSKIP("a device node needs root to make");
+        } else if (name == "folder") {
+            QVERIFY(QDir().mkdir(Decoded(path)));
+        }
+        QVERIFY(!window_->OpenSystemPath(path));
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(inMessage) && !texts[0].contains("vide"), qPrintable(texts[0]));
+        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QCOMPARE(window_->CurrentSystemPath(), std::string());
+    }
+
+    void a_name_that_is_not_text_opens_shows_and_saves_back_under_the_same_bytes() {
+        const std::string folder = Encoded(dir_->path());
+        const std::string path = folder + "/bad\xffname.json";
+        QVERIFY(fileio::testing::WriteBytes(path, kRoute.toStdString()));
+        QVERIFY(window_->OpenSystemPath(path));
+        QCOMPARE(window_->windowTitle(), "bad\uFFFDname.json[*] — Table des développements");
+        TypeInto("tyre", QStringLiteral("25-622"));
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window_->isWindowModified());
+        QVERIFY(Entries(folder) == std::vector<std::string>{"bad\xffname.json"});
+        const drivetrain::SetupRead saved =
+            drivetrain::ReadSetup(QByteArray::fromStdString(*fileio::testing::ReadBytes(path)));
+        QVERIFY(saved.setup.has_value());
+        QCOMPARE(saved.setup->wheel, drivetrain::Wheel::FromTyre("25-622"));
     }
 
     void unsaved_changes_ask_before_closing_data() {
