@@ -13,7 +13,10 @@ namespace fileio {
 // as it was. A target that exists and is not a regular file (a folder, a
 // device node, a FIFO) is refused and left alone. Through a symbolic link,
 // the file it points to is replaced and the link kept. The new file keeps
-// the old one's permissions; a new one gets 0666 less the umask.
+// the old one's permissions (not its owner, nor its other hard links, as with
+// any save by rename); a new one gets 0666 less the umask. Should flushing
+// the folder fail after the rename, that is reported too, though the new
+// content is then already in place.
 calc::Result<void, FileFault> ReplaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace fileio
