@@ -6,7 +6,6 @@
 #include "table/table_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -42,8 +41,8 @@ void KeptSetupOffer::Run(TableWindow& window) {
         QMessageBox::warning(
             &window, title,
             tr("Des modifications conservées d'une session précédente ne "
-               "peuvent pas être relues ; le fichier est mis de côté sous « %1 ».\n%2")
-                .arg(QDir::toNativeSeparators(aside), why));
+               "peuvent pas être relues ; le fichier est mis de côté sous %1.\n%2")
+                .arg(FileFaultText::Shown(QFile::encodeName(aside).toStdString()), why));
         return;
     }
     const QString when = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);

@@ -8,7 +8,6 @@
 #include "table/table_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <cstdio>
 
@@ -22,12 +21,12 @@ void Tell(const QString& line) {
 }
 
 void WriteRecovery(const QString& path, const drivetrain::Setup& setup) {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = FileFaultText::Shown(QFile::encodeName(path).toStdString());
     QString error;
     if (!MakeRecoveryFolder()) {
         error = QCoreApplication::translate("table::UnsavedKeeper",
-                                            "le dossier « %1 » ne peut pas être créé.")
-                    .arg(QDir::toNativeSeparators(RecoveryFolder()));
+                                            "le dossier %1 ne peut pas être créé.")
+                    .arg(FileFaultText::Shown(QFile::encodeName(RecoveryFolder()).toStdString()));
     } else {
         const std::string systemPath = QFile::encodeName(path).toStdString();
         const drivetrain::SetupWrite written = drivetrain::WriteSetupFile(systemPath, setup);
@@ -38,7 +37,7 @@ void WriteRecovery(const QString& path, const drivetrain::Setup& setup) {
     if (error.isEmpty()) {
         Tell(QCoreApplication::translate("table::UnsavedKeeper",
                                          "developpements-table : modifications non enregistrées "
-                                         "conservées dans « %1 ».")
+                                         "conservées dans %1.")
                  .arg(shown));
     } else {
         Tell(QCoreApplication::translate("table::UnsavedKeeper",
