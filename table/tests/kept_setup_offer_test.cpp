@@ -1,0 +1,139 @@
+// The offer, at start, of a setup kept by an ended session: what each answer
+// does to the window and to the kept file, and where that file is looked for.
+#include "drivetrain/setup_file.h"
+#include "table/kept_setup_offer.h"
+#include "table/recovery_files.h"
+#include "table/table_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers the next box with the button of that text, and keeps the box's text.
+class Answerer {
+public:
+    explicit Answerer(const QString& button) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            text_ = box->text();
+            for (QAbstractButton* candidate : box->buttons()) {
+                if (candidate->text() == button) {
+                    candidate->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        timer_.start(20);
+    }
+    const QString& Text() const { return text_; }
+
+private:
+    QTimer timer_;
+    QString text_;
+};
+
+drivetrain::Setup Mountain() {
+    drivetrain::Setup setup;
+    setup.name = QStringLiteral("Montagne");
+    setup.chainrings = {32};
+    setup.cadence = 75;
+    return setup;
+}
+
+QString KeepFile(const QByteArray& bytes) {
+    QDir().mkpath(table::RecoveryFolder());
+    const QString path = table::RecoveryFolder() + QStringLiteral("/unsaved-kept.json");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
+} // namespace
+
+class KeptSetupOfferTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        state_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", state_->path().toLocal8Bit());
+    }
+
+    void each_answer_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Restaurer") << QStringLiteral("&Restaurer") << true << false;
+        QTest::newRow("Supprimer") << QStringLiteral("&Supprimer") << false << false;
+        QTest::newRow("Plus tard") << QStringLiteral("Plus &tard") << false << true;
+    }
+
+    void each_answer() {
+        QFETCH(QString, button);
+        QFETCH(bool, restored);
+        QFETCH(bool, kept);
+        const QString path = KeepFile(drivetrain::WriteSetup(Mountain()));
+        QVERIFY(!path.isEmpty());
+        TableWindow window;
+        const Answerer answerer(button);
+        table::OfferKeptSetup(window);
+        QVERIFY2(answerer.Text().contains(QStringLiteral("Les restaurer ?")),
+                 qPrintable(answerer.Text()));
+        QCOMPARE(QFile::exists(path), kept);
+        if (restored) {
+            QCOMPARE(window.UnsavedSetup(), std::optional(Mountain()));
+            QVERIFY(window.isWindowModified());
+            QCOMPARE(window.CurrentFile(), QString()); // a new document, never saved
+        } else {
+            QCOMPARE(window.UnsavedSetup(), std::nullopt);
+            QCOMPARE(window.CurrentSetup(), drivetrain::Setup());
+        }
+    }
+
+    void an_unreadable_file_is_said_and_set_aside() {
+        const QString path = KeepFile("{\"format\": \"developpements-table\", \"version\": 1,");
+        TableWindow window;
+        const Answerer answerer(QStringLiteral("OK"));
+        table::OfferKeptSetup(window);
+        QVERIFY2(answerer.Text().contains(QStringLiteral("mis de côté")),
+                 qPrintable(answerer.Text()));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(path + QStringLiteral(".illisible")));
+        QCOMPARE(table::KeptRecoveries(), QStringList()); // never offered again
+        QCOMPARE(window.UnsavedSetup(), std::nullopt);
+    }
+
+    void the_folder_follows_xdg_state_home_data() {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QString>("folder");
+        const QString fallback =
+            QDir::homePath() + QStringLiteral("/.local/state/developpements-table");
+        QTest::newRow("set") << QByteArray("/var/tmp/state")
+                             << QStringLiteral("/var/tmp/state/developpements-table");
+        QTest::newRow("empty") << QByteArray() << fallback;
+        QTest::newRow("relative") << QByteArray("state") << fallback;
+    }
+
+    void the_folder_follows_xdg_state_home() {
+        QFETCH(QByteArray, state);
+        QFETCH(QString, folder);
+        qputenv("XDG_STATE_HOME", state);
+        QCOMPARE(table::RecoveryFolder(), folder);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> state_;
+};
+
+QTEST_MAIN(KeptSetupOfferTest)
+#include "kept_setup_offer_test.moc"
