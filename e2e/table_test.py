@@ -77,7 +77,8 @@ class TableTest(ProgramTestCase):
         run = self.open(str(setup))
 
         def shows(rows):
-            return f"Développement : {self.development(rows)} m" in self.gear_text(run)
+            # The CSV keeps its "." whatever the language; the French window writes a comma.
+            return f"Développement : {self.development(rows).replace('.', ',')} m" in self.gear_text(run)
 
         self.wait_for(lambda: shows(before), "the opened setup's development", seen=lambda: self.gear_text(run))
         if Options.screenshots:

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace table {
+
 namespace {
 
 // Far more than any table shows; past them, the cache starts again.
@@ -87,3 +89,5 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             laidOut);
     painter->restore();
 }
+
+} // namespace table

@@ -6,11 +6,15 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+namespace table {
+
 // Draws a cell like the standard delegate, its text from a cache of laid-out
 // texts: a table of figures repaints the same few strings over and over, and
 // laying each out again at every paint costs more than the whole recompute.
 // The text is right-aligned, as figures are.
 class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -28,3 +32,5 @@ private:
     };
     mutable QList<FontTexts> fonts_;
 };
+
+} // namespace table

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace table {
+
 namespace {
 
 // Axis labels at these developments, in metres, whenever they fall inside the axis.
@@ -15,7 +17,7 @@ constexpr double kTicks[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20
 } // namespace
 
 GearChart::GearChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Graphique des développements"));
+    setAccessibleName(tr("Graphique des développements"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     LayOutTickLabels();
 }
@@ -94,7 +96,9 @@ void GearChart::SetRings(QList<ChartRing> rings) {
     QString description;
     for (const ChartRing& ring : std::as_const(rings_)) {
         description +=
-            QStringLiteral("Plateau %1 : %2 braquets. ").arg(ring.teeth).arg(ring.marks.size());
+            tr("Plateau %1 : %n braquet(s).", nullptr, static_cast<int>(ring.marks.size()))
+                .arg(ring.teeth) +
+            u' ';
     }
     setAccessibleDescription(description.trimmed());
 }
@@ -206,3 +210,5 @@ void GearChart::paintEvent(QPaintEvent*) {
     painter.setPen(gridPen);
     painter.drawRect(plot);
 }
+
+} // namespace table

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace table {
+
 // One gear on the chart: its development in metres (a position on the axis,
 // never a shown result) and whether it is cross-chained.
 struct ChartMark {
@@ -24,6 +26,8 @@ struct ChartRing {
 // Every gear's development on a logarithmic axis, one row of marks per
 // chainring, cross-chained gears dimmed. Draws from plain values only.
 class GearChart : public QWidget {
+    Q_OBJECT
+
 public:
     explicit GearChart(QWidget* parent = nullptr);
 
@@ -75,3 +79,5 @@ private:
     double axisMin_ = 1;
     double axisMax_ = 10;
 };
+
+} // namespace table

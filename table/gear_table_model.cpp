@@ -1,9 +1,12 @@
 #include "table/gear_table_model.h"
 
+#include "table/language.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace table {
 namespace {
 
 // Marks a gear within 3 % of one on another chainring.
@@ -14,15 +17,15 @@ const QString kOverlapMark = QStringLiteral(" ≈");
 QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure) {
     switch (measure) {
     case Measure::Development:
-        return cell.development;
+        return LocalFigure(cell.development);
     case Measure::Speed:
-        return cell.speed;
+        return LocalFigure(cell.speed);
     case Measure::Ratio:
-        return cell.ratio;
+        return LocalFigure(cell.ratio);
     case Measure::GearInches:
-        return cell.gearInches;
+        return LocalFigure(cell.gearInches);
     case Measure::GainRatio:
-        return cell.gainRatio;
+        return LocalFigure(cell.gainRatio);
     }
     return {};
 }
@@ -30,23 +33,25 @@ QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure) {
 QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
                             drivetrain::CadenceBand band) {
     QStringList lines{
-        QStringLiteral("Plateau %1, pignon %2").arg(cell.chainring).arg(cell.cog),
-        QStringLiteral("Développement : %1 m").arg(cell.development),
-        QStringLiteral("Vitesse : %1 km/h à %2 tr/min").arg(cell.speed).arg(cadence),
-        QStringLiteral("Vitesse de %1 km/h à %2 tr/min à %3 km/h à %4 tr/min")
-            .arg(cell.speedMin)
+        GearTableModel::tr("Plateau %1, pignon %2").arg(cell.chainring).arg(cell.cog),
+        GearTableModel::tr("Développement : %1 m").arg(LocalFigure(cell.development)),
+        GearTableModel::tr("Vitesse : %1 km/h à %2 tr/min")
+            .arg(LocalFigure(cell.speed))
+            .arg(cadence),
+        GearTableModel::tr("Vitesse de %1 km/h à %2 tr/min à %3 km/h à %4 tr/min")
+            .arg(LocalFigure(cell.speedMin))
             .arg(band.min)
-            .arg(cell.speedMax)
+            .arg(LocalFigure(cell.speedMax))
             .arg(band.max),
-        QStringLiteral("Rapport : %1").arg(cell.ratio),
-        QStringLiteral("Pouces : %1").arg(cell.gearInches),
-        QStringLiteral("Rapport de gain : %1").arg(cell.gainRatio),
+        GearTableModel::tr("Rapport : %1").arg(LocalFigure(cell.ratio)),
+        GearTableModel::tr("Pouces : %1").arg(LocalFigure(cell.gearInches)),
+        GearTableModel::tr("Rapport de gain : %1").arg(LocalFigure(cell.gainRatio)),
     };
     if (cell.overlaps) {
-        lines << QStringLiteral("Chevauche un braquet d'un autre plateau");
+        lines << GearTableModel::tr("Chevauche un braquet d'un autre plateau");
     }
     if (cell.crossChained) {
-        lines << QStringLiteral("Braquet croisé");
+        lines << GearTableModel::tr("Braquet croisé");
     }
     return lines;
 }
@@ -124,11 +129,14 @@ QVariant GearTableModel::CellData(const drivetrain::GearCell& cell, int role) co
         const QString figure = MeasureFigure(cell, measure_);
         return cell.overlaps ? figure + kOverlapMark : figure;
     }
+    case CopyRole:
+        return MeasureFigure(cell, measure_);
     case Qt::ToolTipRole:
         return CellDescription(cell, cadence_, band_).join(u'\n');
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
-        return CellDescription(cell, cadence_, band_).join(QStringLiteral(" ; "));
+        return CellDescription(cell, cadence_, band_)
+            .join(tr(" ; ", "between the measures read by a screen reader"));
     case Qt::ForegroundRole:
         if (cell.crossChained) {
             return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
@@ -152,16 +160,18 @@ QVariant GearTableModel::StepData(int row, int role) const {
     const QString& step = table_.steps.value(row);
     switch (role) {
     case Qt::DisplayRole:
-        return step.isEmpty() ? QString() : QStringLiteral("%1 %").arg(step);
+        return step.isEmpty() ? QString() : tr("%1 %").arg(LocalFigure(step));
+    case CopyRole:
+        return LocalFigure(step);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
         if (step.isEmpty()) {
-            return QStringLiteral("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[row]);
+            return tr("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[row]);
         }
-        return QStringLiteral("Pignon %1 : écart de %2 % avec le pignon %3")
+        return tr("Pignon %1 : écart de %2 % avec le pignon %3")
             .arg(table_.cogs[row])
-            .arg(step)
+            .arg(LocalFigure(step))
             .arg(table_.cogs[row - 1]);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -178,13 +188,15 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
         if (section < 0 || section >= table_.cogs.size()) {
             return {};
         }
-        return QStringLiteral("Pignon %1").arg(table_.cogs[section]);
+        return tr("Pignon %1").arg(table_.cogs[section]);
     }
     if (section == StepColumn()) {
-        return QStringLiteral("Écart");
+        return tr("Écart");
     }
     if (section < 0 || section >= table_.chainrings.size()) {
         return {};
     }
-    return QStringLiteral("Plateau %1").arg(table_.chainrings[section]);
+    return tr("Plateau %1").arg(table_.chainrings[section]);
 }
+
+} // namespace table

@@ -6,13 +6,21 @@
 
 #include <QAbstractTableModel>
 
+namespace table {
+
 // The gear table for a view: one row per cog, increasing, one column per
 // chainring in the setup's order, and a last column with the step from the
 // previous cog. A cell shows the chosen measure; its tooltip and its
 // accessible text give all of them. Cross-chained gears take the palette's
 // disabled text colour, so they read as dimmed in light and dark themes alike.
 class GearTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
+    // A cell's bare figure in the current language, without the overlap mark
+    // or the step's « % »: what a copy of the table gives a spreadsheet.
+    static constexpr int CopyRole = Qt::UserRole;
+
     explicit GearTableModel(QObject* parent = nullptr);
 
     // The table of the setup, which gives the cadences the speeds are for.
@@ -40,12 +48,14 @@ private:
     Measure measure_ = Measure::Development;
 };
 
-// The figure of one measure of a cell, as the calculation writes it: «9.65».
+// The figure of one measure of a cell in the current language: « 9,65 » in French.
 QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure);
 
-// Every measure of a cell, one French line each, as tooltips and screen readers give them.
+// Every measure of a cell, one line each, as tooltips and screen readers give them.
 QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
                             drivetrain::CadenceBand band);
 
 // The chart's rows for the table: one per chainring, in the setup's order.
 QList<ChartRing> ChartRings(const drivetrain::GearTable& table);
+
+} // namespace table

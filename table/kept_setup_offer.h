@@ -1,8 +1,8 @@
 #pragma once
 
-class TableWindow;
-
 namespace table {
+
+class TableWindow;
 
 // At start, as editors do: when an ended or crashed session kept a setup with
 // unsaved changes, asks whether to restore it into the window. The file is

@@ -1,17 +1,39 @@
 #include "table/measure.h"
 
+#include <QCoreApplication>
+
+namespace table {
+
 QString MeasureName(Measure measure) {
     switch (measure) {
     case Measure::Development:
-        return QStringLiteral("Développement (m)");
+        return QCoreApplication::translate("table::Measure", "Développement (m)");
     case Measure::Speed:
-        return QStringLiteral("Vitesse (km/h)");
+        return QCoreApplication::translate("table::Measure", "Vitesse (km/h)");
     case Measure::Ratio:
-        return QStringLiteral("Rapport");
+        return QCoreApplication::translate("table::Measure", "Rapport");
     case Measure::GearInches:
-        return QStringLiteral("Pouces");
+        return QCoreApplication::translate("table::Measure", "Pouces");
     case Measure::GainRatio:
-        return QStringLiteral("Rapport de gain");
+        return QCoreApplication::translate("table::Measure", "Rapport de gain");
     }
     return {};
 }
+
+QString MeasureActionText(Measure measure) {
+    switch (measure) {
+    case Measure::Development:
+        return QCoreApplication::translate("table::Measure", "&Développement (m)");
+    case Measure::Speed:
+        return QCoreApplication::translate("table::Measure", "&Vitesse (km/h)");
+    case Measure::Ratio:
+        return QCoreApplication::translate("table::Measure", "&Rapport");
+    case Measure::GearInches:
+        return QCoreApplication::translate("table::Measure", "&Pouces");
+    case Measure::GainRatio:
+        return QCoreApplication::translate("table::Measure", "Rapport de &gain");
+    }
+    return {};
+}
+
+} // namespace table

@@ -2,11 +2,18 @@
 
 #include <QString>
 
+namespace table {
+
 // What the table's cells show; the tooltips always give all of them.
 enum class Measure { Development, Speed, Ratio, GearInches, GainRatio };
 
 inline constexpr Measure kMeasures[] = {Measure::Development, Measure::Speed, Measure::Ratio,
                                         Measure::GearInches, Measure::GainRatio};
 
-// The chooser's item text: «Développement (m)».
+// The chooser's item text: « Développement (m) ».
 QString MeasureName(Measure measure);
+
+// The Affichage menu's item, with its mnemonic: « &Développement (m) ».
+QString MeasureActionText(Measure measure);
+
+} // namespace table

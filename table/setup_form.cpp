@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+namespace table {
 namespace {
 
 QString FromView(std::string_view text) {
@@ -41,7 +42,7 @@ QLineEdit* NewLineEdit(const QString& name) {
 QComboBox* NewPresetBox(const QString& name) {
     auto* box = new QComboBox;
     box->setAccessibleName(name);
-    box->setPlaceholderText(QStringLiteral("Types courants"));
+    box->setPlaceholderText(SetupForm::tr("Types courants"));
     return box;
 }
 
@@ -76,24 +77,21 @@ void SetText(QLineEdit* edit, const QString& text) {
 } // namespace
 
 SetupForm::SetupForm(QWidget* parent)
-    : QWidget(parent), name_(NewLineEdit(QStringLiteral("Nom de la configuration"))),
-      chainrings_(NewLineEdit(QStringLiteral("Plateaux, en dents"))),
-      chainsets_(NewPresetBox(QStringLiteral("Pédaliers courants"))),
-      cassette_(NewLineEdit(QStringLiteral("Cassette, pignons en dents"))),
-      cassettes_(NewPresetBox(QStringLiteral("Cassettes courantes"))), wheelGiven_(new QComboBox),
-      tyre_(NewLineEdit(QStringLiteral("Pneu, marquage"))),
-      tyres_(NewPresetBox(QStringLiteral("Pneus courants"))),
-      diameter_(NewSpinBox(drivetrain::kDiameterMm, QStringLiteral(" mm"),
-                           QStringLiteral("Diamètre de roue"))),
-      circumference_(NewSpinBox(drivetrain::kCircumferenceMm, QStringLiteral(" mm"),
-                                QStringLiteral("Circonférence de roue"))),
+    : QWidget(parent), name_(NewLineEdit(tr("Nom de la configuration"))),
+      chainrings_(NewLineEdit(tr("Plateaux, en dents"))),
+      chainsets_(NewPresetBox(tr("Pédaliers courants"))),
+      cassette_(NewLineEdit(tr("Cassette, pignons en dents"))),
+      cassettes_(NewPresetBox(tr("Cassettes courantes"))), wheelGiven_(new QComboBox),
+      tyre_(NewLineEdit(tr("Pneu, marquage"))), tyres_(NewPresetBox(tr("Pneus courants"))),
+      diameter_(NewSpinBox(drivetrain::kDiameterMm, tr(" mm"), tr("Diamètre de roue"))),
+      circumference_(
+          NewSpinBox(drivetrain::kCircumferenceMm, tr(" mm"), tr("Circonférence de roue"))),
       crank_(new QDoubleSpinBox),
-      cadence_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
-                          QStringLiteral("Fréquence de pédalage"))),
-      bandMin_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
-                          QStringLiteral("Fréquence de pédalage minimale"))),
-      bandMax_(NewSpinBox(drivetrain::kCadence, QStringLiteral(" tr/min"),
-                          QStringLiteral("Fréquence de pédalage maximale"))) {
+      cadence_(NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage"))),
+      bandMin_(
+          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
+      bandMax_(
+          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))) {
     // Object names for tests and the end-to-end run.
     const std::pair<QWidget*, const char*> names[] = {
         {name_, "name"},           {chainrings_, "chainrings"},
@@ -107,10 +105,10 @@ SetupForm::SetupForm(QWidget* parent)
     for (const auto& [widget, name] : names) {
         widget->setObjectName(QLatin1String(name));
     }
-    name_->setPlaceholderText(QStringLiteral("facultatif"));
-    chainrings_->setPlaceholderText(QStringLiteral("par exemple 50/34"));
-    cassette_->setPlaceholderText(QStringLiteral("par exemple 11-12-13-14-15-17-19-21-23-25-28"));
-    tyre_->setPlaceholderText(QStringLiteral("par exemple 25-622 ou 700x25C"));
+    name_->setPlaceholderText(tr("facultatif"));
+    chainrings_->setPlaceholderText(tr("par exemple 50/34"));
+    cassette_->setPlaceholderText(tr("par exemple 11-12-13-14-15-17-19-21-23-25-28"));
+    tyre_->setPlaceholderText(tr("par exemple 25-622 ou 700x25C"));
     for (const calc::ChainsetPreset& preset : calc::ChainsetPresets) {
         chainsets_->addItem(FromView(preset.name));
     }
@@ -121,19 +119,18 @@ SetupForm::SetupForm(QWidget* parent)
         const QString iso = QString::fromStdString(calc::IsoMarking(preset.size));
         tyres_->addItem(QStringLiteral("%1 (%2)").arg(iso, FromView(preset.usual)), iso);
     }
-    wheelGiven_->addItems(
-        {QStringLiteral("Pneu"), QStringLiteral("Diamètre"), QStringLiteral("Circonférence")});
-    wheelGiven_->setAccessibleName(QStringLiteral("Roue donnée par"));
+    wheelGiven_->addItems({tr("Pneu"), tr("Diamètre"), tr("Circonférence")});
+    wheelGiven_->setAccessibleName(tr("Roue donnée par"));
 
     crank_->setRange(drivetrain::kCrankTenthsMm.min / 10.0, drivetrain::kCrankTenthsMm.max / 10.0);
     crank_->setDecimals(1);
     crank_->setSingleStep(2.5);
-    crank_->setSuffix(QStringLiteral(" mm"));
-    crank_->setAccessibleName(QStringLiteral("Longueur de manivelle"));
+    crank_->setSuffix(tr(" mm"));
+    crank_->setAccessibleName(tr("Longueur de manivelle"));
     crank_->setKeyboardTracking(false);
 
-    auto* formula = new QLabel(QStringLiteral(
-        "Pneu : D = diamètre de talon + 2 × largeur (désignation ISO 5775 / ETRTO)."));
+    auto* formula = new QLabel(
+        tr("Pneu : D = diamètre de talon + 2 × largeur (désignation ISO 5775 / ETRTO)."));
     formula->setWordWrap(true);
 
     // One row per input, its presets beside it; each label names its field.
@@ -150,21 +147,21 @@ SetupForm::SetupForm(QWidget* parent)
         pair->addWidget(presets);
         layout->addRow(caption, pair);
     };
-    row(QStringLiteral("&Nom :"), name_);
-    row(QStringLiteral("&Plateaux :"), chainrings_, chainsets_);
-    row(QStringLiteral("&Cassette :"), cassette_, cassettes_);
-    row(QStringLiteral("&Roue donnée par :"), wheelGiven_);
-    row(QStringLiteral("P&neu :"), tyre_, tyres_);
+    row(tr("&Nom :"), name_);
+    row(tr("&Plateaux :"), chainrings_, chainsets_);
+    row(tr("&Cassette :"), cassette_, cassettes_);
+    row(tr("&Roue donnée par :"), wheelGiven_);
+    row(tr("Pne&u :"), tyre_, tyres_);
     layout->addRow(formula);
-    row(QStringLiteral("&Diamètre :"), diameter_);
-    row(QStringLiteral("C&irconférence :"), circumference_);
-    row(QStringLiteral("&Manivelles :"), crank_);
-    row(QStringLiteral("&Fréquence de pédalage :"), cadence_);
+    row(tr("&Diamètre :"), diameter_);
+    row(tr("C&irconférence :"), circumference_);
+    row(tr("Mani&velles :"), crank_);
+    row(tr("Fré&quence de pédalage :"), cadence_);
     auto* band = new QHBoxLayout;
     band->addWidget(bandMin_);
-    band->addWidget(new QLabel(QStringLiteral("à")));
+    band->addWidget(new QLabel(tr("à")));
     band->addWidget(bandMax_);
-    auto* bandCaption = new QLabel(QStringLiteral("P&lage de fréquence :"));
+    auto* bandCaption = new QLabel(tr("P&lage de fréquence :"));
     bandCaption->setBuddy(bandMin_);
     layout->addRow(bandCaption, band);
 
@@ -220,14 +217,14 @@ std::variant<drivetrain::Setup, QString> SetupForm::Read() const {
     drivetrain::Setup setup;
     const auto chainrings = ParseTeeth(chainrings_->text());
     if (!chainrings) {
-        return QStringLiteral("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
-                              "plateaux séparés par « / », par exemple « 50/34 ».")
+        return tr("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
+                  "plateaux séparés par « / », par exemple « 50/34 ».")
             .arg(chainrings_->text());
     }
     const auto cogs = ParseTeeth(cassette_->text());
     if (!cogs) {
-        return QStringLiteral("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
-                              "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
+        return tr("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
+                  "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
             .arg(cassette_->text());
     }
     setup.chainrings = *chainrings;
@@ -275,3 +272,5 @@ void SetupForm::PickTyre(int index) {
         Edit();
     }
 }
+
+} // namespace table

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
+namespace table {
+
 // The inputs of a setup: chainrings and cassette as tooth lists with presets,
 // the wheel by tyre marking, diameter or circumference, crank length, cadence
 // and cadence band, and a name. It shows a setup and reads one back; it
@@ -55,3 +57,5 @@ private:
     QSpinBox* bandMin_;
     QSpinBox* bandMax_;
 };
+
+} // namespace table

@@ -8,9 +8,15 @@
 #include "table/file_fault_text.h"
 #include "table/gear_chart.h"
 #include "table/gear_table_model.h"
+#include "table/recent_files.h"
+#include "table/setup_change.h"
 #include "table/setup_form.h"
+#include "table/table_copy.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -18,32 +24,42 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+namespace table {
 namespace {
 
-const QString kTitle = QStringLiteral("Table des développements");
-const QString kSetupFilter = QStringLiteral("Configurations (*.json);;Tous les fichiers (*)");
-const QString kCsvFilter = QStringLiteral("Tableaux CSV (*.csv);;Tous les fichiers (*)");
+QString Title() {
+    return TableWindow::tr("Table des développements");
+}
+QString SetupFilter() {
+    return TableWindow::tr("Configurations (*.json);;Tous les fichiers (*)");
+}
+QString CsvFilter() {
+    return TableWindow::tr("Tableaux CSV (*.csv);;Tous les fichiers (*)");
+}
 
 QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
                       const QString& suggestion) {
     switch (request) {
     case TableWindow::FileRequest::Open:
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir une configuration"),
-                                            suggestion, kSetupFilter);
+        return QFileDialog::getOpenFileName(parent, TableWindow::tr("Ouvrir une configuration"),
+                                            suggestion, SetupFilter());
     case TableWindow::FileRequest::Save:
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la configuration"),
-                                            suggestion, kSetupFilter);
+        return QFileDialog::getSaveFileName(parent, TableWindow::tr("Enregistrer la configuration"),
+                                            suggestion, SetupFilter());
     case TableWindow::FileRequest::ExportCsv:
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter en CSV"), suggestion,
-                                            kCsvFilter);
+        return QFileDialog::getSaveFileName(parent, TableWindow::tr("Exporter en CSV"), suggestion,
+                                            CsvFilter());
     }
     return {};
 }
@@ -59,8 +75,9 @@ TableWindow::TableWindow(QWidget* parent)
       chooseFile_([this](FileRequest request, const QString& suggestion) {
           return DialogChooser(this, request, suggestion);
       }),
-      form_(new SetupForm), measure_(new QComboBox), model_(new GearTableModel(this)),
-      view_(new QTableView), range_(new QLabel), legend_(new QLabel), chart_(new GearChart) {
+      undo_(new QUndoStack(this)), form_(new SetupForm), measure_(new QComboBox),
+      model_(new GearTableModel(this)), view_(new QTableView), range_(new QLabel),
+      legend_(new QLabel), chart_(new GearChart) {
     measure_->setObjectName(QStringLiteral("measure"));
     view_->setObjectName(QStringLiteral("table"));
     range_->setObjectName(QStringLiteral("range"));
@@ -68,13 +85,13 @@ TableWindow::TableWindow(QWidget* parent)
     for (const Measure measure : kMeasures) {
         measure_->addItem(MeasureName(measure));
     }
-    measure_->setAccessibleName(QStringLiteral("Mesure affichée"));
-    auto* measureLabel = new QLabel(QStringLiteral("&Mesure :"));
+    measure_->setAccessibleName(tr("Mesure affichée"));
+    auto* measureLabel = new QLabel(tr("&Mesure :"));
     measureLabel->setBuddy(measure_);
 
     view_->setModel(model_);
     view_->setItemDelegate(new CellDelegate(view_));
-    view_->setAccessibleName(QStringLiteral("Table des développements"));
+    view_->setAccessibleName(Title());
     // Tab leaves the table for the next control; the arrows move between cells.
     view_->setTabKeyNavigation(false);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,18 +100,17 @@ TableWindow::TableWindow(QWidget* parent)
     // would cost more than the whole recompute.
     QFont bold = view_->font();
     bold.setBold(true);
-    const int cellWidth =
-        std::max(QFontMetrics(bold).horizontalAdvance(QStringLiteral("000.00 ≈")),
-                 view_->fontMetrics().horizontalAdvance(QStringLiteral("Plateau 00")));
+    const int cellWidth = std::max(QFontMetrics(bold).horizontalAdvance(QStringLiteral("000.00 ≈")),
+                                   view_->fontMetrics().horizontalAdvance(
+                                       GearTableModel::tr("Plateau %1").arg(QStringLiteral("00"))));
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->horizontalHeader()->setDefaultSectionSize(cellWidth + 16);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
 
-    range_->setAccessibleName(QStringLiteral("Étendue totale"));
     range_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    legend_->setText(QStringLiteral("≈ : chevauchement, à moins de 3 % d'un braquet d'un autre "
-                                    "plateau. En grisé : braquets croisés."));
+    legend_->setText(tr("≈ : chevauchement, à moins de 3 % d'un braquet d'un autre "
+                        "plateau. En grisé : braquets croisés."));
     legend_->setWordWrap(true);
 
     auto* measureRow = new QHBoxLayout;
@@ -122,9 +138,15 @@ TableWindow::TableWindow(QWidget* parent)
     BuildMenus();
     connect(form_, &SetupForm::Edited, this, &TableWindow::TakeForm);
     connect(measure_, &QComboBox::currentIndexChanged, this, &TableWindow::ChooseMeasure);
+    connect(undo_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    // Every change, undone and redone ones too, and every save.
+    connect(undo_, &QUndoStack::indexChanged, this, &TableWindow::NoteChange);
+    connect(undo_, &QUndoStack::cleanChanged, this, &TableWindow::NoteChange);
 
     Adopt(setup_);
     SetCurrentFile({});
+    RestoreSettings();
 }
 
 TableWindow::~TableWindow() {
@@ -133,7 +155,8 @@ TableWindow::~TableWindow() {
 }
 
 void TableWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu* file = menuBar()->addMenu(tr("&Fichier"));
+    QMenu* edit = menuBar()->addMenu(tr("Édi&tion"));
     // The desktop's keys for each action, or these where its scheme has none
     // (plain X11 lists none for « Enregistrer sous… »).
     const auto add = [&](const QString& text, QKeySequence::StandardKey key, QKeySequence fallback,
@@ -144,23 +167,96 @@ void TableWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    add(QStringLiteral("&Nouveau"), QKeySequence::New, Qt::CTRL | Qt::Key_N, &TableWindow::New);
-    add(QStringLiteral("&Ouvrir…"), QKeySequence::Open, Qt::CTRL | Qt::Key_O, &TableWindow::Open);
-    add(QStringLiteral("&Enregistrer"), QKeySequence::Save, Qt::CTRL | Qt::Key_S,
-        &TableWindow::Save);
-    add(QStringLiteral("Enregistrer &sous…"), QKeySequence::SaveAs,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TableWindow::SaveAs);
+    add(tr("&Nouveau"), QKeySequence::New, Qt::CTRL | Qt::Key_N, &TableWindow::New);
+    add(tr("&Ouvrir…"), QKeySequence::Open, Qt::CTRL | Qt::Key_O, &TableWindow::Open);
+    recent_ = new RecentFiles(file->addMenu(tr("Fichiers &récents")), this);
+    connect(recent_, &RecentFiles::Chosen, this, [this](const QString& path) {
+        if (MayLeaveSetup()) {
+            OpenFile(path);
+        }
+    });
+    add(tr("&Enregistrer"), QKeySequence::Save, Qt::CTRL | Qt::Key_S, &TableWindow::Save);
+    add(tr("Enregistrer &sous…"), QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+        &TableWindow::SaveAs);
     file->addSeparator();
-    QAction* csv = file->addAction(QStringLiteral("E&xporter en CSV…"));
+    QAction* csv = file->addAction(tr("E&xporter en CSV…"));
     connect(csv, &QAction::triggered, this, &TableWindow::ExportCsv);
     file->addSeparator();
-    QAction* quit =
-        add(QStringLiteral("&Quitter"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, &QWidget::close);
+    QAction* quit = add(tr("&Quitter"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, &QWidget::close);
     quit->setMenuRole(QAction::QuitRole);
+
+    QAction* undo = undo_->createUndoAction(this, tr("&Annuler"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = undo_->createRedoAction(this, tr("&Rétablir"));
+    redo->setShortcuts(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    QAction* copy = edit->addAction(tr("&Copier le tableau"));
+    copy->setShortcuts(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TableWindow::CopyTable);
+
+    QMenu* view = menuBar()->addMenu(tr("Affic&hage"));
+    measures_ = new QActionGroup(this);
+    for (std::size_t i = 0; i < std::size(kMeasures); ++i) {
+        QAction* action = view->addAction(MeasureActionText(kMeasures[i]));
+        action->setCheckable(true);
+        action->setChecked(i == 0);
+        measures_->addAction(action);
+        // The combo box follows, and it sets the measure.
+        connect(action, &QAction::triggered, measure_,
+                [this, i] { measure_->setCurrentIndex(static_cast<int>(i)); });
+    }
+
+    QMenu* help = menuBar()->addMenu(tr("&Aide"));
+    QAction* about = help->addAction(tr("À &propos"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &TableWindow::About);
+}
+
+void TableWindow::CopyTable() {
+    QGuiApplication::clipboard()->setMimeData(TableMimeData(*model_));
+}
+
+void TableWindow::About() {
+    QMessageBox::about(
+        this, tr("À propos de la %1").arg(Title()),
+        tr("<p><b>%1</b> %2</p><p>Tous les braquets d'un vélo : développements, vitesses, "
+           "rapports, écarts et chevauchements, calculés au centième près.</p>")
+            .arg(Title().toHtmlEscaped(), QCoreApplication::applicationVersion()));
+}
+
+// Keys of the settings the window keeps between runs.
+namespace {
+const QString kGeometry = QStringLiteral("window/geometry");
+const QString kState = QStringLiteral("window/state");
+const QString kMeasure = QStringLiteral("view/measure");
+const QString kFolder = QStringLiteral("files/lastFolder");
+} // namespace
+
+void TableWindow::RestoreSettings() {
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometry).toByteArray());
+    restoreState(settings.value(kState).toByteArray());
+    const int measure = settings.value(kMeasure, 0).toInt();
+    if (measure > 0 && measure < static_cast<int>(std::size(kMeasures))) {
+        measure_->setCurrentIndex(measure);
+    }
+}
+
+void TableWindow::SaveSettings() const {
+    QSettings settings;
+    settings.setValue(kGeometry, saveGeometry());
+    settings.setValue(kState, saveState());
+}
+
+QString TableWindow::Folder() const {
+    return file_.empty() ? QSettings().value(kFolder).toString() : QFileInfo(CurrentFile()).path();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
     if (MayLeaveSetup()) {
+        SaveSettings();
         event->accept();
     } else {
         event->ignore();
@@ -171,6 +267,7 @@ void TableWindow::New() {
     if (!MayLeaveSetup()) {
         return;
     }
+    undo_->clear();
     Adopt(drivetrain::Setup());
     SetCurrentFile({});
 }
@@ -179,7 +276,7 @@ void TableWindow::Open() {
     if (!MayLeaveSetup()) {
         return;
     }
-    const QString path = AskFile(FileRequest::Open, QFileInfo(CurrentFile()).path());
+    const QString path = AskFile(FileRequest::Open, Folder());
     if (!path.isEmpty()) {
         OpenFile(path);
     }
@@ -203,6 +300,7 @@ bool TableWindow::OpenSystemPath(const std::string& path) {
         ShowError(read.error);
         return false;
     }
+    undo_->clear();
     Adopt(*read.setup);
     SetCurrentFile(path);
     return true;
@@ -217,7 +315,9 @@ bool TableWindow::SaveAs() {
     TakeForm();
     // The double extension lets the desktop tell setups from other JSON files.
     const QString suggestion =
-        file_.empty() ? QStringLiteral("configuration.developpements.json") : CurrentFile();
+        file_.empty()
+            ? QFileInfo(Folder(), QStringLiteral("configuration.developpements.json")).filePath()
+            : CurrentFile();
     const QString path = AskFile(FileRequest::Save, suggestion);
     return !path.isEmpty() && WriteSetup(SystemPath(path));
 }
@@ -261,11 +361,13 @@ bool TableWindow::MayLeaveSetup() {
     if (!isWindowModified()) {
         return true;
     }
-    const auto answer = QMessageBox::warning(
-        this, kTitle,
-        QStringLiteral("La configuration a été modifiée.\nEnregistrer les modifications ?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    switch (answer) {
+    QMessageBox box(QMessageBox::Warning, Title(),
+                    tr("La configuration a été modifiée.\nEnregistrer les modifications ?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    // Qt's catalogue words the other two; this one says what it does, as desktops word it.
+    box.button(QMessageBox::Discard)->setText(tr("Ne pas enregistrer"));
+    switch (box.exec()) {
     case QMessageBox::Save:
         return Save();
     case QMessageBox::Discard:
@@ -277,10 +379,14 @@ bool TableWindow::MayLeaveSetup() {
 
 void TableWindow::SetCurrentFile(const std::string& path) {
     file_ = path;
+    if (!path.empty()) {
+        recent_->Add(CurrentFile());
+        QSettings().setValue(kFolder, QFileInfo(CurrentFile()).absolutePath());
+    }
     setWindowFilePath(CurrentFile());
-    const QString shown =
-        path.empty() ? QStringLiteral("Sans titre") : QFileInfo(CurrentFile()).fileName();
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(shown, kTitle));
+    const QString shown = path.empty() ? tr("Sans titre") : QFileInfo(CurrentFile()).fileName();
+    setWindowTitle(tr("%1[*] — %2").arg(shown, Title()));
+    undo_->setClean();
     setWindowModified(false);
     NoteChange();
 }
@@ -296,10 +402,11 @@ std::optional<drivetrain::Setup> TableWindow::UnsavedSetup() const {
 }
 
 void TableWindow::RestoreUnsaved(const drivetrain::Setup& setup) {
-    Adopt(setup);
+    // A change of a new document: unsaved, and undone back to the default setup.
+    undo_->clear();
+    Adopt(drivetrain::Setup());
     SetCurrentFile({});
-    setWindowModified(true);
-    NoteChange();
+    Change(setup);
 }
 
 void TableWindow::NoteChange() {
@@ -335,28 +442,37 @@ void TableWindow::TakeForm() {
         form_->Show(setup_);
         return;
     }
-    Adopt(setup);
-    setWindowModified(true);
-    NoteChange();
+    Change(setup);
+}
+
+void TableWindow::Change(const drivetrain::Setup& setup) {
+    undo_->push(new SetupChange(setup_, setup,
+                                [this](const drivetrain::Setup& adopted) { Adopt(adopted); }));
 }
 
 void TableWindow::ChooseMeasure(int index) {
     if (index >= 0 && index < static_cast<int>(std::size(kMeasures))) {
         model_->SetMeasure(kMeasures[index]);
+        measures_->actions().at(index)->setChecked(true);
+        QSettings().setValue(kMeasure, index);
     }
 }
 
 void TableWindow::Recompute() {
     const drivetrain::GearTable table = drivetrain::ComputeGearTable(setup_);
     chart_->SetRings(ChartRings(table));
-    range_->setText(QStringLiteral("Étendue totale : %1 %").arg(table.rangePercent));
+    range_->setText(tr("Étendue totale : %1 %").arg(table.rangePercent));
+    // A screen reader reads the figure with its caption, as the label shows them.
+    range_->setAccessibleName(range_->text());
     model_->SetTable(setup_, table);
 }
 
 void TableWindow::ShowError(const QString& message) {
-    QMessageBox::warning(this, kTitle, message);
+    QMessageBox::warning(this, Title(), message);
 }
 
 QString TableWindow::AskFile(FileRequest request, const QString& suggestion) {
     return chooseFile_(request, suggestion);
 }
+
+} // namespace table

@@ -9,18 +9,30 @@
 #include <optional>
 #include <string>
 
-class GearChart;
-class GearTableModel;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QTableView;
+class QUndoStack;
+
+namespace table {
+
+class GearChart;
+class GearTableModel;
+class RecentFiles;
 class SetupForm;
 
 // The window « Table des développements »: the setup's inputs, the table of
-// chainrings × cogs with the measure chosen, the chart, and the Fichier menu.
+// chainrings × cogs with the measure chosen, the chart, and the menus Fichier,
+// Édition (undo, redo, copy), Affichage (the measure) and Aide.
 // It always holds one valid setup; an input or a file that does not describe
-// one is refused with one message and leaves the setup as it was.
+// one is refused and leaves the setup as it was. Every change of the setup
+// goes on the undo stack, whose clean state is the title's modified mark; the
+// geometry, the measure, the last folder and the recent files are kept in the
+// settings.
 class TableWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     // Which file name the window asks for.
     enum class FileRequest { Open, Save, ExportCsv };
@@ -57,6 +69,15 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildHelpMenu();
+    void RestoreSettings();
+    void SaveSettings() const;
+    void CopyTable();
+    void About();
+    // A folder to offer in the file dialogs: the current file's, or the last one used.
+    QString Folder() const;
     void New();
     void Open();
     bool Save();
@@ -68,6 +89,7 @@ private:
     void SetCurrentFile(const std::string& path);
     void Adopt(const drivetrain::Setup& setup);
     void TakeForm();
+    void Change(const drivetrain::Setup& setup);
     void ChooseMeasure(int index);
     void Recompute();
     void ShowError(const QString& message);
@@ -78,6 +100,9 @@ private:
     std::string file_; // the system's bytes, so that a save goes back where the file came from
     FileChooser chooseFile_;
     std::function<void()> changed_;
+    QUndoStack* undo_;
+    RecentFiles* recent_ = nullptr;
+    QActionGroup* measures_ = nullptr;
 
     SetupForm* form_;
     QComboBox* measure_;
@@ -87,3 +112,5 @@ private:
     QLabel* legend_;
     GearChart* chart_;
 };
+
+} // namespace table

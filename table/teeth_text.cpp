@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace table {
+
 std::optional<QList<int>> ParseTeeth(const QString& text) {
     QList<int> teeth;
     QString digits;
@@ -41,3 +43,5 @@ QString TeethText(const QList<int>& teeth, QChar separator) {
     }
     return parts.join(separator);
 }
+
+} // namespace table

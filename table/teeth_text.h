@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace table {
+
 // Tooth counts as typed in a list box: «50/34», «11-12-13», «11, 12 13». Any
 // run of blanks, «/», «-» or «,» separates two counts. Nothing for a text that
 // holds anything else or no count at all; the ranges are checked with the setup.
@@ -11,3 +13,5 @@ std::optional<QList<int>> ParseTeeth(const QString& text);
 
 // The list as the boxes show it, joined by the separator: «50/34».
 QString TeethText(const QList<int>& teeth, QChar separator);
+
+} // namespace table

@@ -1,8 +1,8 @@
 #pragma once
 
-class TableWindow;
-
 namespace table {
+
+class TableWindow;
 
 // Never lets the session's end or a crash lose the window's unsaved setup:
 // on SIGTERM, SIGHUP or SIGINT it writes the setup to a recovery file, as a

@@ -1,6 +1,7 @@
 // The table program's start-up, as table/app/main.cpp runs it without a file,
 // ending after the window's first paint.
 #include "bench/startup/first_paint.h"
+#include "table/language.h"
 #include "table/table_window.h"
 
 #include <QApplication>
@@ -9,9 +10,10 @@
 int main(int argc, char* argv[]) {
     static int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Table des développements"));
+    table::UseLanguage(table::SystemLanguage());
+    QApplication::setApplicationDisplayName(table::TableWindow::tr("Table des développements"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/developpements-table.png")));
-    TableWindow window;
+    table::TableWindow window;
     window.show();
     const QuitAfterFirstPaint quit(&window);
     return QApplication::exec();

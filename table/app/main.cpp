@@ -2,38 +2,69 @@
 // --csv FILE the table of FILE as CSV on standard output, without a display.
 #include "lifecycle/display_guard.h"
 #include "table/app/csv_command.h"
+#include "table/command_line.h"
 #include "table/kept_setup_offer.h"
 #include "table/table_window.h"
 #include "table/unsaved_keeper.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
 #include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The argument as the system gave it, bytes and all, even when they are not
+// text: the parser's strings are decoded, the file's name need not be.
+std::string SystemBytes(int argc, char* argv[], const QString& argument) {
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == argument) {
+            return argv[i];
+        }
+    }
+    return QFile::encodeName(argument).toStdString();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    // Before any application object: the CSV needs no display.
-    if (const auto status = table::RunCsvCommandLine(argc, argv, std::cout, std::cerr)) {
+    // What only prints needs no display: a core application, as Qt advises;
+    // the window's application takes Qt's own options (-style, -session…) first.
+    std::unique_ptr<QCoreApplication> application;
+    if (table::NeedsNoWindow(argc, argv)) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        DisplayGuard displayGuard(argv[0]);
+        application = std::make_unique<QApplication>(argc, argv);
+        displayGuard.Release();
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("developpements"));
+    QCoreApplication::setApplicationName(QStringLiteral("developpements-table"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DEV_VERSION));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    table::UseLanguage(table::ChosenLanguage(arguments));
+    const auto parsed = table::ParseCommandLine(arguments, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&parsed)) {
         return *status;
     }
-    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-        std::cerr << "Usage : developpements-table [FICHIER]\n"
-                     "        developpements-table --csv FICHIER\n";
-        return 2;
+    const table::CommandLine& line = std::get<table::CommandLine>(parsed);
+    if (!line.csvFile.isEmpty()) {
+        return table::RunCsvCommand(SystemBytes(argc, argv, line.csvFile), std::cout, std::cerr);
     }
 
-    DisplayGuard displayGuard(argv[0]);
-    QApplication application(argc, argv);
-    displayGuard.Release();
-    QApplication::setApplicationDisplayName(QStringLiteral("Table des développements"));
+    QApplication::setApplicationDisplayName(table::TableWindow::tr("Table des développements"));
     QApplication::setDesktopFileName(QStringLiteral("org.developpements.DeveloppementsTable"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/developpements-table.png")));
 
-    TableWindow window;
+    table::TableWindow window;
     table::KeepUnsavedSetup(window);
     window.show();
-    if (argc == 2) {
-        window.OpenSystemPath(argv[1]); // the name's bytes, even when they are not text
+    if (!line.file.isEmpty()) {
+        window.OpenSystemPath(SystemBytes(argc, argv, line.file));
     }
     // From the message loop, which the session's end can then end box and all.
     QTimer::singleShot(0, &window, [&window] { table::OfferKeptSetup(window); });

@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace table;
+
 namespace {
 
 drivetrain::Setup LargestTable() {

@@ -15,12 +15,22 @@ QStringList BoxAnswerer::Take() {
     return texts;
 }
 
+QStringList BoxAnswerer::TakeButtons() {
+    QStringList texts;
+    texts.swap(buttons_);
+    return texts;
+}
+
 void BoxAnswerer::Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
         return;
     }
     texts_.append(box->text());
+    buttons_.clear();
+    for (const QAbstractButton* button : box->buttons()) {
+        buttons_.append(button->text().remove(u'&'));
+    }
     const QMessageBox::StandardButton wanted =
         answers_.isEmpty() ? QMessageBox::Ok : answers_.takeFirst();
     if (QAbstractButton* button = box->button(wanted)) {

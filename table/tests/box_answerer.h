@@ -20,10 +20,14 @@ public:
     // The texts of the boxes seen since the last call, oldest first.
     QStringList Take();
 
+    // The buttons' texts of the last box answered.
+    QStringList TakeButtons();
+
 private:
     void Poll();
 
     QTimer timer_;
     QList<QMessageBox::StandardButton> answers_;
     QStringList texts_;
+    QStringList buttons_;
 };

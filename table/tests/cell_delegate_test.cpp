@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace table;
+
 namespace {
 
 const QColor kText(200, 0, 0);

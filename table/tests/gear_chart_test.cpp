@@ -1,12 +1,15 @@
 // The chart on its own: a logarithmic axis, one row per ring, dimmed marks,
 // drawn at the screen's density.
 #include "table/gear_chart.h"
+#include "table/language.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+
+using namespace table;
 
 namespace {
 
@@ -37,6 +40,9 @@ class GearChartTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Its texts as the French program gives them, plural forms included.
+    void initTestCase() { UseLanguage(Language::French); }
+
     void equal_ratios_of_development_lie_equal_distances_apart() {
         GearChart chart;
         chart.resize(500, chart.sizeHint().height());

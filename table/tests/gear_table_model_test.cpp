@@ -4,13 +4,17 @@
 #include "drivetrain/gear_table.h"
 #include "table/gear_table_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 #include <memory>
+
+using namespace table;
 
 namespace {
 
@@ -76,6 +80,28 @@ class GearTableModelTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The French texts with the calculation's own figures ("9.60"); the window's
+    // test checks the figures of each language.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void the_model_keeps_qt_s_rules_through_every_change_of_shape() {
+        GearTableModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const drivetrain::Setup setups[] = {drivetrain::Setup(), TripleOnTwentyNine(),
+                                            SingleOnCircumference(), drivetrain::Setup()};
+        for (const drivetrain::Setup& setup : setups) {
+            model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+            for (const Measure measure : kMeasures) {
+                model.SetMeasure(measure);
+            }
+            QCOMPARE(model.rowCount(), drivetrain::InIncreasingOrder(setup.cassette).size());
+        }
+        model.SetTable(drivetrain::Setup(), drivetrain::GearTable()); // no table at all
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 0);
+    }
+
     void rows_are_cogs_increasing_and_columns_the_rings_in_order_then_the_steps() {
         GearTableModel model;
         const drivetrain::Setup setup = TripleOnTwentyNine();

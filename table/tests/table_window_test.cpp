@@ -1,23 +1,33 @@
 // The window on the offscreen platform, driven as a user would: typing,
-// picking, the keyboard and the Fichier menu.
+// picking, the keyboard and the menus. It runs in the language named by
+// TABLE_TEST_LANGUAGE (fr or en), as the program would with --lang.
 #include "drivetrain/csv_export.h"
 #include "drivetrain/gear_table.h"
 #include "drivetrain/setup_file.h"
 #include "fileio/tests/scratch.h"
 #include "table/app/csv_command.h"
 #include "table/gear_chart.h"
+#include "table/language.h"
 #include "table/table_window.h"
 #include "table/tests/box_answerer.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +39,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+using namespace table;
 
 namespace {
 
@@ -73,6 +85,38 @@ std::vector<std::string> Entries(const std::string& folder) {
     return names;
 }
 
+bool InFrench() {
+    return qEnvironmentVariable("TABLE_TEST_LANGUAGE", QStringLiteral("fr")) == u"fr";
+}
+
+// What the window says in the language of the run.
+QString Tr(const char* french, const char* english) {
+    return QString::fromUtf8(InFrench() ? french : english);
+}
+
+// A figure of the calculation ("9.60") as the window writes it in the language of the run.
+QString Shown(const QString& figure) {
+    return QString(figure).replace(u'.', InFrench() ? u',' : u'.');
+}
+
+// The letter each mnemonic of these texts takes, and a clash when two share one.
+QStringList MnemonicClashes(const QStringList& texts) {
+    QMap<QString, QString> byKey;
+    QStringList clashes;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            continue;
+        }
+        const QString name = key.toString();
+        if (byKey.contains(name)) {
+            clashes << QStringLiteral("%1: « %2 » and « %3 »").arg(name, byKey[name], text);
+        }
+        byKey.insert(name, text);
+    }
+    return clashes;
+}
+
 } // namespace
 
 class TableWindowTest : public QObject {
@@ -82,7 +126,8 @@ private:
     std::unique_ptr<TableWindow> window_;
     std::unique_ptr<BoxAnswerer> boxes_;
     std::unique_ptr<QTemporaryDir> dir_;
-    QString chosen_; // what the file dialogs answer
+    QString chosen_;    // what the file dialogs answer
+    QString suggested_; // what they were offered
     QList<TableWindow::FileRequest> asked_;
 
     template <typename T> T* Child(const char* name) {
@@ -127,7 +172,14 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        // Settings go to a test folder, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        UseLanguage(InFrench() ? Language::French : Language::English);
+    }
+
     void init() {
+        QSettings().clear();
         dir_ = std::make_unique<QTemporaryDir>();
         boxes_ = std::make_unique<BoxAnswerer>();
         window_ = std::make_unique<TableWindow>();
@@ -149,16 +201,17 @@ private Q_SLOTS:
     }
 
     void a_new_window_shows_the_default_setup_untitled_and_unmodified() {
-        QCOMPARE(window_->windowTitle(), "Sans titre[*] — Table des développements");
+        QCOMPARE(window_->windowTitle(),
+                 Tr("Sans titre[*] — Table des développements", "Untitled[*] — Gear table"));
         QVERIFY(!window_->isWindowModified());
         QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
         const drivetrain::GearTable table = drivetrain::ComputeGearTable(drivetrain::Setup());
         auto* view = Child<QTableView>("table");
         QCOMPARE(view->model()->rowCount(), 11);
         QCOMPARE(view->model()->columnCount(), 3);
-        QCOMPARE(Cell(0, 0), table.Cell(0, 0).development);
+        QCOMPARE(Cell(0, 0), Tr("9,60", "9.60")); // 50 × 2111 mm ÷ 11
         QCOMPARE(Child<QLabel>("range")->text(),
-                 QStringLiteral("Étendue totale : %1 %").arg(table.rangePercent));
+                 Tr("Étendue totale : %1 %", "Total range: %1%").arg(table.rangePercent));
         QCOMPARE(Child<QSpinBox>("diameter")->value(), 672);
         QCOMPARE(Child<QLineEdit>("cassette")->text(), "11-12-13-14-15-17-19-21-23-25-28");
     }
@@ -172,8 +225,9 @@ private Q_SLOTS:
         const drivetrain::GearCell gear =
             drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(0, 1);
         const QString name = cell->text(QAccessible::Name);
-        for (const QString& part : {gear.development, gear.speed, gear.speedMin, gear.speedMax,
-                                    gear.ratio, gear.gearInches, gear.gainRatio}) {
+        for (const QString& figure : {gear.development, gear.speed, gear.speedMin, gear.speedMax,
+                                      gear.ratio, gear.gearInches, gear.gainRatio}) {
+            const QString part = Shown(figure);
             QVERIFY2(name.contains(part), qPrintable(part + " missing from " + name));
         }
         QCOMPARE(cell->text(QAccessible::Description), name);
@@ -187,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(window_->isWindowModified());
         QCOMPARE(Child<QSpinBox>("diameter")->value(), 622 + 2 * 32);
         const drivetrain::GearTable table = drivetrain::ComputeGearTable(window_->CurrentSetup());
-        QCOMPARE(Cell(0, 0), table.Cell(0, 0).development);
+        QCOMPARE(Cell(0, 0), Shown(table.Cell(0, 0).development));
         QVERIFY(Cell(0, 0) != before);
         QCOMPARE(Child<GearChart>("chart")->Rings()[0].marks[0].metres,
                  table.Cell(0, 0).developmentMetres);
@@ -206,22 +260,22 @@ private Q_SLOTS:
                                             << "700x25C";
         QTest::newRow("chainrings not numbers") << "chainrings"
                                                 << "50/3a"
-                                                << "Plateaux";
+                                                << "50/3a";
         QTest::newRow("chainring out of range") << "chainrings"
                                                 << "80/34"
-                                                << "5 à 70";
+                                                << "70";
         QTest::newRow("four chainrings") << "chainrings"
                                          << "50/40/30/20"
-                                         << "Plateaux";
+                                         << "4";
         QTest::newRow("no cog") << "cassette"
                                 << ""
                                 << "Cassette";
         QTest::newRow("a cog twice") << "cassette"
                                      << "11-12-12-14"
-                                     << "deux fois";
+                                     << "12";
         QTest::newRow("fifteen cogs") << "cassette"
                                       << "11-12-13-14-15-16-17-18-19-20-21-22-23-24-25"
-                                      << "Cassette";
+                                      << "15";
     }
     void bad_input_gets_one_message_and_leaves_the_setup_as_it_was() {
         QFETCH(QString, field);
@@ -231,7 +285,9 @@ private Q_SLOTS:
         const QString shownBefore = Child<QLineEdit>(qPrintable(field))->text();
         const QString cellBefore = Cell(0, 0);
         TypeInto(qPrintable(field), typed);
-        QCOMPARE(boxes_->Take().size(), 1);
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(inMessage), qPrintable(texts[0]));
         QCOMPARE(window_->CurrentSetup(), before);
         QVERIFY(!window_->isWindowModified());
         QCOMPARE(Child<QLineEdit>(qPrintable(field))->text(), shownBefore);
@@ -271,7 +327,7 @@ private Q_SLOTS:
         QTest::keyClick(cadence, Qt::Key_Up);
         QCOMPARE(window_->CurrentSetup().cadence, 91);
         QCOMPARE(Cell(0, 0),
-                 drivetrain::ComputeGearTable(window_->CurrentSetup()).Cell(0, 0).speed);
+                 Shown(drivetrain::ComputeGearTable(window_->CurrentSetup()).Cell(0, 0).speed));
         QVERIFY(Cell(0, 0) != before);
     }
 
@@ -284,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(measure->count(), 5);
         for (int i = 0; i < measure->count(); ++i) {
             measure->setCurrentIndex(i);
-            QCOMPARE(Cell(3, 1).remove(QStringLiteral(" ≈")), wanted[i]);
+            QCOMPARE(Cell(3, 1).remove(QStringLiteral(" ≈")), Shown(wanted[i]));
         }
         QVERIFY(!window_->isWindowModified());
     }
@@ -333,7 +389,8 @@ private Q_SLOTS:
         const QString path = Path("route.json");
         WriteFile(path, kRoute.toUtf8());
         QVERIFY(window_->OpenFile(path));
-        QCOMPARE(window_->windowTitle(), "route.json[*] — Table des développements");
+        QCOMPARE(window_->windowTitle(),
+                 Tr("route.json[*] — Table des développements", "route.json[*] — Gear table"));
         QCOMPARE(window_->windowFilePath(), path);
         QVERIFY(!window_->isWindowModified());
         QCOMPARE(window_->CurrentSetup(), *drivetrain::ReadSetup(kRoute.toUtf8()).setup);
@@ -361,7 +418,8 @@ private Q_SLOTS:
         chosen_ = Path("a.json");
         Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window_->CurrentFile(), chosen_);
-        QCOMPARE(window_->windowTitle(), "a.json[*] — Table des développements");
+        QCOMPARE(window_->windowTitle(),
+                 Tr("a.json[*] — Table des développements", "a.json[*] — Gear table"));
         QCOMPARE(drivetrain::ReadSetup(ReadFile(chosen_)).setup->name, "a");
     }
 
@@ -592,6 +650,174 @@ private Q_SLOTS:
         QVERIFY(!window_->isWindowModified());
         Shortcut(Qt::Key_O, Qt::ControlModifier); // nothing to ask now
         QCOMPARE(asked_, (QList{TableWindow::FileRequest::Open}));
+    }
+
+    // Finds a menu's item by its text without the mnemonic's ampersand.
+    QAction* MenuItem(const QString& text) {
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (QString(action->text()).remove(u'&').startsWith(text)) {
+                return action;
+            }
+        }
+        qFatal("no menu item %s", qPrintable(text));
+    }
+
+    void undo_and_redo_walk_the_changes_and_the_saved_state_is_unmodified() {
+        TypeInto("chainrings", QStringLiteral("46/30"));
+        TypeInto("cassette", QStringLiteral("11-13-15-17-19-21-24-28-32"));
+        QVERIFY(window_->isWindowModified());
+        QAction* undo = MenuItem(Tr("Annuler", "Undo"));
+        QCOMPARE(undo->text(), Tr("&Annuler cassette", "&Undo cassette"));
+        Shortcut(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_->CurrentSetup().cassette, drivetrain::Setup().cassette);
+        QCOMPARE(Child<QLineEdit>("cassette")->text(), "11-12-13-14-15-17-19-21-23-25-28");
+        QCOMPARE(undo->text(), Tr("&Annuler plateaux", "&Undo chainrings"));
+        undo->trigger();
+        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QCOMPARE(Child<QLineEdit>("chainrings")->text(), "50/34");
+        QCOMPARE(Cell(0, 0), Tr("9,60", "9.60"));
+        QVERIFY(!window_->isWindowModified()); // back where it started
+        QVERIFY(!undo->isEnabled());
+
+        MenuItem(Tr("Rétablir", "Redo"))->trigger();
+        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{46, 30}));
+        QVERIFY(window_->isWindowModified());
+        chosen_ = Path("saved.json");
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window_->isWindowModified());
+        undo->trigger(); // undoing past the save is a change again
+        QVERIFY(window_->isWindowModified());
+        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{50, 34}));
+    }
+
+    void copy_puts_the_table_as_text_and_html() {
+        Shortcut(Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr && copied->hasText() && copied->hasHtml());
+        const QStringList lines = copied->text().split(u'\n');
+        QCOMPARE(lines.size(), 1 + 11 + 1); // the header, a row per cog, the final newline
+        QCOMPARE(lines[0],
+                 Tr("\tPlateau 50\tPlateau 34\tÉcart", "\tChainring 50\tChainring 34\tStep"));
+        QVERIFY2(lines[1].startsWith(Tr("Pignon 11\t9,60\t", "Cog 11\t9.60\t")),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[1].count(u'\t'), 3);
+        QVERIFY(!copied->text().contains(u'≈')); // bare figures, as a spreadsheet reads them
+        const QString html = copied->html();
+        QVERIFY2(
+            html.contains(Tr("<th>Pignon 11</th><td>9,60</td>", "<th>Cog 11</th><td>9.60</td>")),
+            qPrintable(html));
+        QCOMPARE(html.count(QStringLiteral("<tr>")), 12);
+    }
+
+    void the_view_menu_and_the_measure_chooser_stay_in_step() {
+        auto* measure = Child<QComboBox>("measure");
+        QAction* ratio = MenuItem(Tr("Rapport", "Ratio"));
+        QVERIFY(ratio->isCheckable() && !ratio->isChecked());
+        ratio->trigger();
+        QCOMPARE(measure->currentIndex(), 2);
+        QCOMPARE(Cell(0, 0).remove(QStringLiteral(" ≈")),
+                 Shown(drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(0, 0).ratio));
+        measure->setCurrentIndex(1);
+        QVERIFY(!ratio->isChecked());
+        QVERIFY(MenuItem(Tr("Vitesse", "Speed"))->isChecked());
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    void the_measure_the_geometry_and_the_recent_files_are_kept_for_the_next_window() {
+        QVERIFY2(QSettings().fileName().contains(QStringLiteral(".qttest")),
+                 qPrintable(QSettings().fileName())); // never the user's settings
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(path));
+        Child<QComboBox>("measure")->setCurrentIndex(3);
+        window_->resize(1100, 800);
+        QVERIFY(window_->close());
+
+        window_ = std::make_unique<TableWindow>();
+        window_->SetFileChooser([this](TableWindow::FileRequest request, const QString& offered) {
+            asked_.append(request);
+            suggested_ = offered;
+            return chosen_;
+        });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(Child<QComboBox>("measure")->currentIndex(), 3);
+        QCOMPARE(window_->size(), QSize(1100, 800));
+        QVERIFY(window_->CurrentFile().isEmpty());
+        Shortcut(Qt::Key_O, Qt::ControlModifier); // offers the last folder
+        QCOMPARE(suggested_, dir_->path());
+
+        QAction* recent = MenuItem(QStringLiteral("1 route.json"));
+        recent->trigger();
+        QCOMPARE(window_->CurrentFile(), path);
+        QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+    }
+
+    void about_names_the_program() {
+        MenuItem(Tr("À propos", "About"))->trigger();
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(Tr("Table des développements", "Gear table")),
+                 qPrintable(texts[0]));
+    }
+
+    void the_unsaved_changes_box_speaks_the_language_of_the_window() {
+        TypeInto("chainrings", QStringLiteral("46/30"));
+        boxes_->Answer(QMessageBox::Cancel);
+        QVERIFY(!window_->close());
+        QCOMPARE(boxes_->Take().size(), 1);
+        QStringList buttons = boxes_->TakeButtons();
+        buttons.sort();
+        QStringList wanted = InFrench()
+                                 ? QStringList{"Annuler", "Enregistrer", "Ne pas enregistrer"}
+                                 : QStringList{"Cancel", "Don't Save", "Save"};
+        wanted.sort();
+        QCOMPARE(buttons, wanted);
+    }
+
+    void every_label_that_shows_a_figure_gives_it_to_a_screen_reader() {
+        int figures = 0;
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            const QString shown = label->text();
+            if (!label->isVisible() || !shown.contains(QRegularExpression(QStringLiteral("\\d")))) {
+                continue;
+            }
+            ++figures;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(read != nullptr);
+            const QString heard =
+                read->text(QAccessible::Name) + u' ' + read->text(QAccessible::Value);
+            QVERIFY2(heard.contains(shown), qPrintable(shown + " read as " + heard));
+        }
+        QVERIFY(figures > 0); // the total range at least
+    }
+
+    void no_two_mnemonics_of_the_window_share_a_letter() {
+        // The menu bar's titles and every caption of the window answer Alt+letter together.
+        QStringList windowWide;
+        for (QAction* menu : window_->menuBar()->actions()) {
+            windowWide << menu->text();
+        }
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                windowWide << label->text();
+            }
+        }
+        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+            windowWide << button->text();
+        }
+        QVERIFY(windowWide.size() > 10);
+        const QStringList clashes = MnemonicClashes(windowWide);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+        // Within a menu, its items answer the letters alone.
+        for (QMenu* menu : window_->findChildren<QMenu*>()) {
+            QStringList items;
+            for (QAction* action : menu->actions()) {
+                items << action->text();
+            }
+            const QStringList inMenu = MnemonicClashes(items);
+            QVERIFY2(inMenu.isEmpty(), qPrintable(menu->title() + ": " + inMenu.join(u'\n')));
+        }
     }
 
     void tab_reaches_every_input_the_measure_chooser_and_the_table_each_with_a_french_name() {

@@ -1,0 +1,131 @@
+// developpements-table run as a process: its options, its mistakes, and a
+// CSV that stays byte for byte the same whatever the locale.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kSetup = R"({"format": "developpements-table", "version": 1,
+  "chainrings": [50, 34], "cassette": [11, 13, 15, 17, 19, 21, 24, 28],
+  "wheel": {"tyre": "28-622"}, "crankLength": 172.5, "cadence": 90, "cadenceBand": [80, 100]}
+)";
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    // Qt warns on standard error without one; the program's own lines are what is checked.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TABLE_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TableCommandLineTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void the_csv_is_the_same_bytes_in_every_locale() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("route.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kSetup), kSetup.size());
+        file.close();
+
+        const Run plain = Program({QStringLiteral("--csv"), path}, QStringLiteral("C"));
+        QCOMPARE(plain.status, 0);
+        QVERIFY(plain.out.startsWith("chainring,cog,development_m,"));
+        // 50 × 2130 mm ÷ 11, with a point whatever the language.
+        QVERIFY2(plain.out.contains("\n50,11,9.68,"), plain.out.constData());
+        const QString localeFolder = qEnvironmentVariable("LOCPATH");
+        for (const char* lang : {"en_US.UTF-8", "fr_FR.UTF-8"}) {
+            if (!QFile::exists(localeFolder + u'/' + QLatin1String(lang))) {
+                qWarning("no %s locale compiled; not run under it", lang);
+                continue;
+            }
+            const Run run = Program({QStringLiteral("--csv"), path}, QLatin1String(lang));
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.out, plain.out);
+        }
+    }
+
+    void help_and_version_print_and_end_in_the_language_asked_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("help, system in French") << QStringList{"--help"} << "fr_FR.UTF-8"
+                                                << "tous les braquets d'un vélo";
+        QTest::newRow("help, system in English") << QStringList{"--help"} << "C.UTF-8"
+                                                 << "every gear of a bicycle";
+        QTest::newRow("help, English asked")
+            << QStringList{"--lang", "en", "--help"} << "fr_FR.UTF-8"
+            << "every gear of a bicycle";
+        QTest::newRow("help, French asked") << QStringList{"--help", "--lang=fr"} << "C.UTF-8"
+                                            << "--csv <FICHIER>";
+        QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8"
+                                 << "developpements-table 1.0.0";
+    }
+    void help_and_version_print_and_end_in_the_language_asked() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(QString, printed);
+        const Run run = Program(arguments, lang);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QString::fromUtf8(run.out).contains(printed), run.out.constData());
+    }
+
+    void a_wrong_command_line_is_refused_in_one_line_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown option") << QStringList{"--csv", "a.json", "--table"} << "table";
+        QTest::newRow("language not spoken, asking the version")
+            << QStringList{"--lang", "de", "--version"} << "« de »";
+        QTest::newRow("language not spoken")
+            << QStringList{"-platform", "offscreen", "--lang", "de"} << "« de »";
+        QTest::newRow("two files")
+            << QStringList{"-platform", "offscreen", "--lang", "fr", "a.json", "b.json"}
+            << "un seul fichier";
+        QTest::newRow("csv and a file") << QStringList{"--csv", "a.json", "b.json"} << "";
+        QTest::newRow("csv without its file") << QStringList{"--csv"} << "";
+        // Qt's own options go to Qt, not to the program's refusal.
+        QTest::newRow("Qt's options accepted")
+            << QStringList{"-platform", "offscreen", "-style", "Fusion",
+                           "-session",  "s1",        "--lang", "xx"}
+            << "« xx »";
+    }
+    void a_wrong_command_line_is_refused_in_one_line() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const Run run = Program(arguments, QStringLiteral("fr_FR.UTF-8"));
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("developpements-table")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TableCommandLineTest)
+#include "table_command_line_test.moc"

@@ -1,0 +1,105 @@
+#include "table/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstring>
+
+namespace table {
+namespace {
+
+constexpr int kUsage = 2;
+
+// The parser's texts are translated, which is why the language comes first.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(table::CommandLine)
+};
+
+void Say(std::ostream& stream, const QString& text) {
+    stream << text.toStdString();
+    stream.flush();
+}
+
+} // namespace
+
+bool NeedsNoWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"--csv", "--help", "-h", "--version", "-v"}) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Language ChosenLanguage(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString code;
+        if (arguments[i] == u"--lang" && i + 1 < arguments.size()) {
+            code = arguments[i + 1];
+        } else if (arguments[i].startsWith(u"--lang=")) {
+            code = arguments[i].mid(7);
+        }
+        if (const auto language = ParseLanguage(code)) {
+            return *language;
+        }
+    }
+    return SystemLanguage();
+}
+
+std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, std::ostream& out,
+                                                std::ostream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Texts::tr("Table des développements : tous les braquets d'un vélo."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        Texts::tr("Écrit le tableau de FICHIER en CSV sur la sortie standard, sans fenêtre."),
+        Texts::tr("FICHIER"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  Texts::tr("Langue de la fenêtre : fr ou en (sinon, celle du "
+                                            "système)."),
+                                  Texts::tr("langue"));
+    parser.addOption(csv);
+    parser.addOption(lang);
+    parser.addPositionalArgument(Texts::tr("fichier"),
+                                 Texts::tr("Configuration à ouvrir dans la fenêtre."),
+                                 Texts::tr("[fichier]"));
+    const auto refuse = [&](const QString& reason) {
+        Say(err, Texts::tr("developpements-table : %1").arg(reason) + u'\n');
+        return std::variant<CommandLine, int>(kUsage);
+    };
+    if (!parser.parse(arguments)) {
+        return refuse(parser.errorText());
+    }
+    CommandLine line;
+    line.language = SystemLanguage();
+    if (parser.isSet(lang)) {
+        const auto language = ParseLanguage(parser.value(lang));
+        if (!language) {
+            return refuse(
+                Texts::tr("langue inconnue « %1 » ; choisissez fr ou en.").arg(parser.value(lang)));
+        }
+        line.language = *language;
+    }
+    if (parser.isSet(help)) {
+        Say(out, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Say(out, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                               QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 || (parser.isSet(csv) && !files.isEmpty())) {
+        return refuse(Texts::tr("un seul fichier à la fois."));
+    }
+    line.csvFile = parser.value(csv);
+    line.file = files.value(0);
+    return line;
+}
+
+} // namespace table

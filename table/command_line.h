@@ -1,0 +1,33 @@
+#pragma once
+
+#include "table/language.h"
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <variant>
+
+namespace table {
+
+// What `developpements-table` was asked to do, once its command line is read.
+struct CommandLine {
+    Language language = Language::French;
+    QString csvFile; // --csv FILE: its table on standard output, no window
+    QString file;    // the setup to open in the window, if any
+};
+
+// True when the command line asks only for text (--csv, --help, --version):
+// the program then needs no display and starts no window.
+bool NeedsNoWindow(int argc, char* argv[]);
+
+// The language the command line asks for with --lang, or else the system's.
+// An unknown one falls back to the system's, for ParseCommandLine to refuse.
+Language ChosenLanguage(const QStringList& arguments);
+
+// Reads the arguments left once Qt has taken its own (-style, -session…).
+// --help and --version print on `out`, a mistake one line on `err`; both give
+// the exit status instead of a command line.
+std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, std::ostream& out,
+                                                std::ostream& err);
+
+} // namespace table

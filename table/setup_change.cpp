@@ -1,0 +1,46 @@
+#include "table/setup_change.h"
+
+#include <QCoreApplication>
+
+namespace table {
+
+SetupChange::SetupChange(drivetrain::Setup before, drivetrain::Setup after, Adopt adopt)
+    : before_(std::move(before)), after_(std::move(after)), adopt_(std::move(adopt)) {
+    setText(ChangeName(before_, after_));
+}
+
+void SetupChange::undo() {
+    adopt_(before_);
+}
+
+void SetupChange::redo() {
+    adopt_(after_);
+}
+
+QString ChangeName(const drivetrain::Setup& before, const drivetrain::Setup& after) {
+    const auto name = [](const char* text) {
+        return QCoreApplication::translate("table::SetupChange", text);
+    };
+    QString changed;
+    int count = 0;
+    const auto note = [&](bool differs, const char* text) {
+        if (differs) {
+            changed = name(text);
+            ++count;
+        }
+    };
+    note(before.chainrings != after.chainrings,
+         QT_TRANSLATE_NOOP("table::SetupChange", "plateaux"));
+    note(before.cassette != after.cassette, QT_TRANSLATE_NOOP("table::SetupChange", "cassette"));
+    note(before.wheel != after.wheel, QT_TRANSLATE_NOOP("table::SetupChange", "roue"));
+    note(before.crankTenthsMm != after.crankTenthsMm,
+         QT_TRANSLATE_NOOP("table::SetupChange", "manivelles"));
+    note(before.cadence != after.cadence,
+         QT_TRANSLATE_NOOP("table::SetupChange", "fréquence de pédalage"));
+    note(before.cadenceBand != after.cadenceBand,
+         QT_TRANSLATE_NOOP("table::SetupChange", "plage de fréquence"));
+    note(before.name != after.name, QT_TRANSLATE_NOOP("table::SetupChange", "nom"));
+    return count == 1 ? changed : name(QT_TRANSLATE_NOOP("table::SetupChange", "réglages"));
+}
+
+} // namespace table

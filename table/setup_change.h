@@ -1,0 +1,31 @@
+#pragma once
+
+#include "drivetrain/setup.h"
+
+#include <QUndoCommand>
+#include <functional>
+
+namespace table {
+
+// One change of the setup on Édition › Annuler's stack: it hands the window
+// the setup after the change, or the one before it when undone.
+class SetupChange : public QUndoCommand {
+public:
+    using Adopt = std::function<void(const drivetrain::Setup&)>;
+
+    SetupChange(drivetrain::Setup before, drivetrain::Setup after, Adopt adopt);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    drivetrain::Setup before_;
+    drivetrain::Setup after_;
+    Adopt adopt_;
+};
+
+// What changed from one setup to the other, as the Annuler and Rétablir
+// items name it: « plateaux », « roue »…, or « réglages » for several fields.
+QString ChangeName(const drivetrain::Setup& before, const drivetrain::Setup& after);
+
+} // namespace table

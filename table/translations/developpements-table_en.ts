@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>table::CommandLine</name>
+    <message>
+        <source>Table des développements : tous les braquets d'un vélo.</source>
+        <translation>Gear table: every gear of a bicycle.</translation>
+    </message>
+    <message>
+        <source>Écrit le tableau de FICHIER en CSV sur la sortie standard, sans fenêtre.</source>
+        <translation>Writes the table of FILE as CSV on standard output, without a window.</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Langue de la fenêtre : fr ou en (sinon, celle du système).</source>
+        <translation>Language of the window: fr or en (otherwise the system's).</translation>
+    </message>
+    <message>
+        <source>langue</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Configuration à ouvrir dans la fenêtre.</source>
+        <translation>Setup to open in the window.</translation>
+    </message>
+    <message>
+        <source>[fichier]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>langue inconnue « %1 » ; choisissez fr ou en.</source>
+        <translation>unknown language “%1”; choose fr or en.</translation>
+    </message>
+    <message>
+        <source>un seul fichier à la fois.</source>
+        <translation>one file at a time.</translation>
+    </message>
+    <message>
+        <source>developpements-table : %1</source>
+        <translation>developpements-table: %1</translation>
+    </message>
+</context>
+<context>
+    <name>table::GearChart</name>
+    <message>
+        <source>Graphique des développements</source>
+        <translation>Chart of the developments</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plateau %1 : %n braquet(s).</source>
+        <translation>
+            <numerusform>Chainring %1: %n gear.</numerusform><numerusform>Chainring %1: %n gears.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>table::GearTableModel</name>
+    <message>
+        <source>Plateau %1, pignon %2</source>
+        <translation>Chainring %1, cog %2</translation>
+    </message>
+    <message>
+        <source>Développement : %1 m</source>
+        <translation>Development: %1 m</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 km/h à %2 tr/min</source>
+        <translation>Speed: %1 km/h at %2 rpm</translation>
+    </message>
+    <message>
+        <source>Vitesse de %1 km/h à %2 tr/min à %3 km/h à %4 tr/min</source>
+        <translation>Speed from %1 km/h at %2 rpm to %3 km/h at %4 rpm</translation>
+    </message>
+    <message>
+        <source>Rapport : %1</source>
+        <translation>Ratio: %1</translation>
+    </message>
+    <message>
+        <source>Pouces : %1</source>
+        <translation>Gear inches: %1</translation>
+    </message>
+    <message>
+        <source>Rapport de gain : %1</source>
+        <translation>Gain ratio: %1</translation>
+    </message>
+    <message>
+        <source>Chevauche un braquet d'un autre plateau</source>
+        <translation>Overlaps a gear on another chainring</translation>
+    </message>
+    <message>
+        <source>Braquet croisé</source>
+        <translation>Cross-chained gear</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Pignon %1 : le plus petit, sans écart</source>
+        <translation>Cog %1: the smallest, no step</translation>
+    </message>
+    <message>
+        <source>Pignon %1 : écart de %2 % avec le pignon %3</source>
+        <translation>Cog %1: %2% step from cog %3</translation>
+    </message>
+    <message>
+        <source>Pignon %1</source>
+        <translation>Cog %1</translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Plateau %1</source>
+        <translation>Chainring %1</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <comment>between the measures read by a screen reader</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>table::Measure</name>
+    <message>
+        <source>Développement (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>Vitesse (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Rapport</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Pouces</source>
+        <translation>Gear inches</translation>
+    </message>
+    <message>
+        <source>Rapport de gain</source>
+        <translation>Gain ratio</translation>
+    </message>
+    <message>
+        <source>&amp;Développement (m)</source>
+        <translation>&amp;Development (m)</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse (km/h)</source>
+        <translation>&amp;Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>&amp;Rapport</source>
+        <translation>&amp;Ratio</translation>
+    </message>
+    <message>
+        <source>&amp;Pouces</source>
+        <translation>&amp;Gear inches</translation>
+    </message>
+    <message>
+        <source>Rapport de &amp;gain</source>
+        <translation>Ga&amp;in ratio</translation>
+    </message>
+</context>
+<context>
+    <name>table::RecentFiles</name>
+    <message>
+        <source>&amp;Vider la liste</source>
+        <translation>&amp;Clear List</translation>
+    </message>
+</context>
+<context>
+    <name>table::SetupChange</name>
+    <message>
+        <source>plateaux</source>
+        <translation>chainrings</translation>
+    </message>
+    <message>
+        <source>cassette</source>
+        <translation>cassette</translation>
+    </message>
+    <message>
+        <source>roue</source>
+        <translation>wheel</translation>
+    </message>
+    <message>
+        <source>manivelles</source>
+        <translation>cranks</translation>
+    </message>
+    <message>
+        <source>fréquence de pédalage</source>
+        <translation>cadence</translation>
+    </message>
+    <message>
+        <source>plage de fréquence</source>
+        <translation>cadence band</translation>
+    </message>
+    <message>
+        <source>nom</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>réglages</source>
+        <translation>setup</translation>
+    </message>
+</context>
+<context>
+    <name>table::SetupForm</name>
+    <message>
+        <source>Types courants</source>
+        <translation>Common sizes</translation>
+    </message>
+    <message>
+        <source>Nom de la configuration</source>
+        <translation>Setup name</translation>
+    </message>
+    <message>
+        <source>Plateaux, en dents</source>
+        <translation>Chainrings, in teeth</translation>
+    </message>
+    <message>
+        <source>Pédaliers courants</source>
+        <translation>Common chainsets</translation>
+    </message>
+    <message>
+        <source>Cassette, pignons en dents</source>
+        <translation>Cassette, cogs in teeth</translation>
+    </message>
+    <message>
+        <source>Cassettes courantes</source>
+        <translation>Common cassettes</translation>
+    </message>
+    <message>
+        <source>Pneu, marquage</source>
+        <translation>Tyre, marking</translation>
+    </message>
+    <message>
+        <source>Pneus courants</source>
+        <translation>Common tyres</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Diamètre de roue</source>
+        <translation>Wheel diameter</translation>
+    </message>
+    <message>
+        <source>Circonférence de roue</source>
+        <translation>Wheel circumference</translation>
+    </message>
+    <message>
+        <source> tr/min</source>
+        <translation> rpm</translation>
+    </message>
+    <message>
+        <source>Fréquence de pédalage</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Fréquence de pédalage minimale</source>
+        <translation>Lowest cadence</translation>
+    </message>
+    <message>
+        <source>Fréquence de pédalage maximale</source>
+        <translation>Highest cadence</translation>
+    </message>
+    <message>
+        <source>facultatif</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>par exemple 50/34</source>
+        <translation>for example 50/34</translation>
+    </message>
+    <message>
+        <source>par exemple 11-12-13-14-15-17-19-21-23-25-28</source>
+        <translation>for example 11-12-13-14-15-17-19-21-23-25-28</translation>
+    </message>
+    <message>
+        <source>par exemple 25-622 ou 700x25C</source>
+        <translation>for example 25-622 or 700x25C</translation>
+    </message>
+    <message>
+        <source>Pneu</source>
+        <translation>Tyre</translation>
+    </message>
+    <message>
+        <source>Diamètre</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Circonférence</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
+        <source>Roue donnée par</source>
+        <translation>Wheel given by</translation>
+    </message>
+    <message>
+        <source>Longueur de manivelle</source>
+        <translation>Crank length</translation>
+    </message>
+    <message>
+        <source>Pneu : D = diamètre de talon + 2 × largeur (désignation ISO 5775 / ETRTO).</source>
+        <translation>Tyre: D = bead seat diameter + 2 × width (ISO 5775 / ETRTO marking).</translation>
+    </message>
+    <message>
+        <source>&amp;Nom :</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Plateaux :</source>
+        <translation>Chain&amp;rings:</translation>
+    </message>
+    <message>
+        <source>&amp;Cassette :</source>
+        <translation>&amp;Cassette:</translation>
+    </message>
+    <message>
+        <source>&amp;Roue donnée par :</source>
+        <translation>&amp;Wheel given by:</translation>
+    </message>
+    <message>
+        <source>Pne&amp;u :</source>
+        <translation>T&amp;yre:</translation>
+    </message>
+    <message>
+        <source>&amp;Diamètre :</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <source>C&amp;irconférence :</source>
+        <translation>Circu&amp;mference:</translation>
+    </message>
+    <message>
+        <source>Mani&amp;velles :</source>
+        <translation>Cran&amp;ks:</translation>
+    </message>
+    <message>
+        <source>Fré&amp;quence de pédalage :</source>
+        <translation>C&amp;adence:</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>P&amp;lage de fréquence :</source>
+        <translation>Cadence &amp;band:</translation>
+    </message>
+    <message>
+        <source>Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les plateaux séparés par « / », par exemple « 50/34 ».</source>
+        <translation>Chainrings: “%1” is not a list of tooth counts; write the chainrings separated by “/”, for example “50/34”.</translation>
+    </message>
+    <message>
+        <source>Cassette : « %1 » n'est pas une liste de dentures ; écrivez les pignons séparés par « - », par exemple « 11-12-13-14-15 ».</source>
+        <translation>Cassette: “%1” is not a list of tooth counts; write the cogs separated by “-”, for example “11-12-13-14-15”.</translation>
+    </message>
+</context>
+<context>
+    <name>table::TableWindow</name>
+    <message>
+        <source>Table des développements</source>
+        <translation>Gear table</translation>
+    </message>
+    <message>
+        <source>Configurations (*.json);;Tous les fichiers (*)</source>
+        <translation>Setups (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tableaux CSV (*.csv);;Tous les fichiers (*)</source>
+        <translation>CSV tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ouvrir une configuration</source>
+        <translation>Open a setup</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration</source>
+        <translation>Save the setup</translation>
+    </message>
+    <message>
+        <source>Exporter en CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier « %1 » : %2.</source>
+        <translation>Cannot write the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Mesure affichée</source>
+        <translation>Measure shown</translation>
+    </message>
+    <message>
+        <source>&amp;Mesure :</source>
+        <translation>Mea&amp;sure:</translation>
+    </message>
+    <message>
+        <source>≈ : chevauchement, à moins de 3 % d'un braquet d'un autre plateau. En grisé : braquets croisés.</source>
+        <translation>≈: overlap, within 3% of a gear on another chainring. Dimmed: cross-chained gears.</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer &amp;sous…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter en CSV…</source>
+        <translation>E&amp;xport as CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>La configuration a été modifiée.
+Enregistrer les modifications ?</source>
+        <translation>The setup has been changed.
+Save the changes?</translation>
+    </message>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Étendue totale : %1 %</source>
+        <translation>Total range: %1%</translation>
+    </message>
+    <message>
+        <source>Ne pas enregistrer</source>
+        <translation>Don't Save</translation>
+    </message>
+    <message>
+        <source>Édi&amp;tion</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Fichiers &amp;récents</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Copier le tableau</source>
+        <translation>&amp;Copy Table</translation>
+    </message>
+    <message>
+        <source>Affic&amp;hage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>À propos de la %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d'un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Every gear of a bicycle: developments, speeds, ratios, steps and overlaps, worked out to the hundredth.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
