@@ -149,6 +149,7 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), state + QStringLiteral("/config"));
         return environment;
     }
 
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QProcess first;
         first.setProcessEnvironment(environment);
         WithoutCore(first);
-        first.start(kProgram, {route});
+        first.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr"), route});
         QVERIFY(first.waitForStarted());
         const QString window = desktop.WaitForWindow(QStringLiteral("^route.json — "));
         QVERIFY2(!window.isEmpty(), "no window");
@@ -235,7 +236,7 @@ private Q_SLOTS:
 
         QProcess second;
         second.setProcessEnvironment(environment);
-        second.start(kProgram, {});
+        second.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr")});
         QVERIFY(second.waitForStarted());
         QVERIFY(!desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty());
         QString box;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>KeptSetupOffer</name>
+    <message>
+        <source>Table des développements</source>
+        <translation>Gear table</translation>
+    </message>
+    <message>
+        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous « %1 ».
+%2</source>
+        <translation>Changes kept from an earlier session cannot be read back; the file is set aside as “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Des modifications non enregistrées ont été conservées à la fin d'une session précédente (%1).
+Les restaurer ?</source>
+        <translation>Unsaved changes were kept when an earlier session ended (%1).
+Restore them?</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurer</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Plus &amp;tard</source>
+        <translation>&amp;Later</translation>
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d'un vélo.</source>
@@ -499,6 +530,21 @@ Save the changes?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d'un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Every gear of a bicycle: developments, speeds, ratios, steps and overlaps, worked out to the hundredth.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>table::UnsavedKeeper</name>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé.</source>
+        <translation>the folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>developpements-table : modifications non enregistrées conservées dans « %1 ».</source>
+        <translation>developpements-table: unsaved changes kept in “%1”.</translation>
+    </message>
+    <message>
+        <source>developpements-table : les modifications non enregistrées n'ont pas pu être conservées : %1</source>
+        <translation>developpements-table: the unsaved changes could not be kept: %1</translation>
     </message>
 </context>
 </TS>

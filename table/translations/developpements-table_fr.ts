@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
 <context>
+    <name>KeptSetupOffer</name>
+    <message>
+        <source>Table des développements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous « %1 ».
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Des modifications non enregistrées ont été conservées à la fin d'une session précédente (%1).
+Les restaurer ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Restaurer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plus &amp;tard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d'un vélo.</source>
@@ -497,6 +526,21 @@ Enregistrer les modifications ?</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d'un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>table::UnsavedKeeper</name>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>developpements-table : modifications non enregistrées conservées dans « %1 ».</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>developpements-table : les modifications non enregistrées n'ont pas pu être conservées : %1</source>
         <translation type="unfinished" />
     </message>
 </context>
