@@ -435,7 +435,7 @@ private Q_SLOTS:
         QTest::newRow("cadence out of range") << outOfRange << "250";
         QByteArray large = kRoute.toUtf8();
         large.append(QByteArray(1024 * 1024, ' '));
-        QTest::newRow("over 1 MiB") << large << "Mio";
+        QTest::newRow("over 1 MiB") << large << Tr("Mio", "MiB");
     }
     void a_refused_file_leaves_the_open_setup_and_its_file() {
         QFETCH(QByteArray, bytes);
@@ -478,15 +478,18 @@ private Q_SLOTS:
         for (const bool exporting : {false, true}) {
             const QString action = exporting ? "export, " : "save, ";
             QTest::newRow(qPrintable(action + "full disk"))
-                << "full disk" << exporting << "le disque est plein.";
+                << "full disk" << exporting << Tr("le disque est plein.", "the disk is full.");
             QTest::newRow(qPrintable(action + "read-only folder"))
                 << "read-only" << exporting << "";
             QTest::newRow(qPrintable(action + "a directory"))
-                << "directory" << exporting << "c'est un dossier, pas un fichier.";
+                << "directory" << exporting
+                << Tr("c'est un dossier, pas un fichier.", "it is a folder, not a file.");
             QTest::newRow(qPrintable(action + "folder removed"))
-                << "folder removed" << exporting << "le dossier n'existe pas.";
+                << "folder removed" << exporting
+                << Tr("le dossier n'existe pas.", "the folder does not exist.");
             QTest::newRow(qPrintable(action + "device node"))
-                << "device" << exporting << "ce n'est pas un fichier ordinaire";
+                << "device" << exporting
+                << Tr("ce n'est pas un fichier ordinaire", "it is not a regular file");
         }
     }
     void a_failed_write_keeps_the_old_file_and_the_mark() {
@@ -519,10 +522,10 @@ private Q_SLOTS:
             // Root writes anywhere: only a read-only mount stops it.
             if (root) {
                 QVERIFY(disk->MakeReadOnly());
-                reason = "le disque est en lecture seule.";
+                reason = Tr("le disque est en lecture seule.", "the disk is read-only.");
             } else {
                 QCOMPARE(::chmod(folder.c_str(), 0555), 0);
-                reason = "droits insuffisants.";
+                reason = Tr("droits insuffisants.", "permission denied.");
             }
         } else if (fault == "directory") {
             target = folder + "/folder";
@@ -548,9 +551,10 @@ private Q_SLOTS:
 
         const QStringList texts = boxes_->Take();
         QCOMPARE(texts.size(), 1);
-        const QString wanted = (exporting ? QStringLiteral("Impossible d'exporter «%1» : ")
-                                          : QStringLiteral("Impossible d'enregistrer «%1» : "))
-                                   .arg(Decoded(target));
+        const QString wanted =
+            (exporting ? Tr("Impossible d'exporter «%1» : ", "Cannot export «%1»: ")
+                       : Tr("Impossible d'enregistrer «%1» : ", "Cannot save «%1»: "))
+                .arg(Decoded(target));
         QVERIFY2(texts[0].startsWith(wanted) && texts[0].contains(reason), qPrintable(texts[0]));
         QVERIFY(!texts[0].contains('\n'));
         QVERIFY(window_->isWindowModified());
@@ -566,14 +570,14 @@ private Q_SLOTS:
     void a_file_that_cannot_be_read_is_refused_at_once_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("inMessage");
-        QTest::newRow("FIFO with no writer") << "fifo"
-                                             << "ce n'est pas un fichier ordinaire";
-        QTest::newRow("device node") << "device"
-                                     << "ce n'est pas un fichier ordinaire";
-        QTest::newRow("failed read") << "/proc/self/mem"
-                                     << "la lecture a échoué (erreur d'entrée";
-        QTest::newRow("a folder") << "folder"
-                                  << "est un dossier";
+        const QString notRegular =
+            Tr("ce n'est pas un fichier ordinaire", "it is not a regular file");
+        QTest::newRow("FIFO with no writer") << "fifo" << notRegular;
+        QTest::newRow("device node") << "device" << notRegular;
+        QTest::newRow("failed read")
+            << "/proc/self/mem"
+            << Tr("la lecture a échoué (erreur d'entrée", "reading failed (input/output error");
+        QTest::newRow("a folder") << "folder" << Tr("est un dossier", "is a folder");
     }
     void a_file_that_cannot_be_read_is_refused_at_once() {
         QFETCH(QString, name);
@@ -600,7 +604,8 @@ private Q_SLOTS:
         const std::string path = folder + "/bad\xffname.json";
         QVERIFY(fileio::testing::WriteBytes(path, kRoute.toStdString()));
         QVERIFY(window_->OpenSystemPath(path));
-        QCOMPARE(window_->windowTitle(), "bad\uFFFDname.json[*] — Table des développements");
+        QCOMPARE(window_->windowTitle(), Tr("bad\uFFFDname.json[*] — Table des développements",
+                                            "bad\uFFFDname.json[*] — Gear table"));
         TypeInto("tyre", QStringLiteral("25-622"));
         Shortcut(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window_->isWindowModified());

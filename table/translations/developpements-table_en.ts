@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>FileFaultText</name>
+    <message>
+        <source>erreur d'entrée-sortie du disque ou du périphérique</source>
+        <translation>input/output error of the disk or device</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques à suivre</source>
+        <translation>too many symbolic links to follow</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file busy</translation>
+    </message>
+    <message>
+        <source>le fichier et son dossier sont sur deux disques différents</source>
+        <translation>the file and its folder are on two different disks</translation>
+    </message>
+    <message>
+        <source>erreur système %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>la lecture a échoué.</source>
+        <translation>reading failed.</translation>
+    </message>
+    <message>
+        <source>l'écriture a échoué.</source>
+        <translation>writing failed.</translation>
+    </message>
+    <message>
+        <source>la lecture a échoué (%1).</source>
+        <translation>reading failed (%1).</translation>
+    </message>
+    <message>
+        <source>l'écriture a échoué (%1).</source>
+        <translation>writing failed (%1).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n'existe pas.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages.</source>
+        <translation>%1 is a folder, not a setup file.</translation>
+    </message>
+    <message>
+        <source>%1 octets (%2 Mio)</source>
+        <translation>%1 bytes (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier fait %2 octets, plus que la limite de %3 ; il n'a pas été lu.</source>
+        <translation>%1: the file is %2 bytes, over the limit of %3; it was not read.</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier dépasse la limite de %2 ; il n'a pas été lu.</source>
+        <translation>%1: the file is over the limit of %2; it was not read.</translation>
+    </message>
+    <message>
+        <source>le fichier n'existe pas.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>c'est un dossier, pas un fichier.</source>
+        <translation>it is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket).</source>
+        <translation>it is not a regular file (pipe, device or socket).</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket) ; il n'a pas été touché.</source>
+        <translation>it is not a regular file (pipe, device or socket); it was left untouched.</translation>
+    </message>
+    <message>
+        <source>le fichier est trop grand pour ce système de fichiers.</source>
+        <translation>the file is too large for this file system.</translation>
+    </message>
+    <message>
+        <source>droits insuffisants.</source>
+        <translation>permission denied.</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule.</source>
+        <translation>the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>le quota de disque est atteint.</source>
+        <translation>the disk quota is reached.</translation>
+    </message>
+    <message>
+        <source>le disque est plein.</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>le dossier n'existe pas.</source>
+        <translation>the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d'enregistrer %1 : %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d'exporter %1 : %2</source>
+        <translation>Cannot export %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>KeptSetupOffer</name>
     <message>
         <source>Table des développements</source>
@@ -424,10 +551,6 @@ Restore them?</translation>
     <message>
         <source>Exporter en CSV</source>
         <translation>Export as CSV</translation>
-    </message>
-    <message>
-        <source>Impossible d'écrire le fichier « %1 » : %2.</source>
-        <translation>Cannot write the file “%1”: %2.</translation>
     </message>
     <message>
         <source>Mesure affichée</source>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
 <context>
+    <name>FileFaultText</name>
+    <message>
+        <source>erreur d'entrée-sortie du disque ou du périphérique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>trop de liens symboliques à suivre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier et son dossier sont sur deux disques différents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>erreur système %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la lecture a échoué.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>l'écriture a échoué.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la lecture a échoué (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>l'écriture a échoué (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le fichier %1 n'existe pas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 est un dossier, pas un fichier de réglages.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 octets (%2 Mio)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 : le fichier fait %2 octets, plus que la limite de %3 ; il n'a pas été lu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 : le fichier dépasse la limite de %2 ; il n'a pas été lu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier n'existe pas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>c'est un dossier, pas un fichier.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket) ; il n'a pas été touché.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier est trop grand pour ce système de fichiers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>droits insuffisants.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le disque est en lecture seule.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le quota de disque est atteint.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le disque est plein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le dossier n'existe pas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Impossible de lire %1 : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Impossible d'enregistrer %1 : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Impossible d'exporter %1 : %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>KeptSetupOffer</name>
     <message>
         <source>Table des développements</source>
@@ -421,10 +548,6 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>Exporter en CSV</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Impossible d'écrire le fichier « %1 » : %2.</source>
         <translation type="unfinished" />
     </message>
     <message>
