@@ -135,12 +135,6 @@
         <translation>Gear table</translation>
     </message>
     <message>
-        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous « %1 ».
-%2</source>
-        <translation>Changes kept from an earlier session cannot be read back; the file is set aside as “%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Des modifications non enregistrées ont été conservées à la fin d'une session précédente (%1).
 Les restaurer ?</source>
         <translation>Unsaved changes were kept when an earlier session ended (%1).
@@ -157,6 +151,12 @@ Restore them?</translation>
     <message>
         <source>Plus &amp;tard</source>
         <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous %1.
+%2</source>
+        <translation>Changes kept from an earlier session cannot be read back; the file is set aside as %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -658,16 +658,16 @@ Save the changes?</translation>
 <context>
     <name>table::UnsavedKeeper</name>
     <message>
-        <source>le dossier « %1 » ne peut pas être créé.</source>
-        <translation>the folder “%1” cannot be created.</translation>
-    </message>
-    <message>
-        <source>developpements-table : modifications non enregistrées conservées dans « %1 ».</source>
-        <translation>developpements-table: unsaved changes kept in “%1”.</translation>
-    </message>
-    <message>
         <source>developpements-table : les modifications non enregistrées n'ont pas pu être conservées : %1</source>
         <translation>developpements-table: the unsaved changes could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>le dossier %1 ne peut pas être créé.</source>
+        <translation>the folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
+        <translation>developpements-table: unsaved changes kept in %1.</translation>
     </message>
 </context>
 </TS>

@@ -135,11 +135,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous « %1 ».
-%2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Des modifications non enregistrées ont été conservées à la fin d'une session précédente (%1).
 Les restaurer ?</source>
         <translation type="unfinished" />
@@ -154,6 +149,11 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>Plus &amp;tard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous %1.
+%2</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -655,15 +655,15 @@ Enregistrer les modifications ?</source>
 <context>
     <name>table::UnsavedKeeper</name>
     <message>
-        <source>le dossier « %1 » ne peut pas être créé.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>developpements-table : modifications non enregistrées conservées dans « %1 ».</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>developpements-table : les modifications non enregistrées n'ont pas pu être conservées : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le dossier %1 ne peut pas être créé.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
         <translation type="unfinished" />
     </message>
 </context>
