@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         const QString path = KeepFile(drivetrain::WriteSetup(Mountain()));
         QVERIFY(!path.isEmpty());
-        TableWindow window;
+        table::TableWindow window;
         const Answerer answerer(button);
         table::OfferKeptSetup(window);
         QVERIFY2(answerer.Text().contains(QStringLiteral("Les restaurer ?")),
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void an_unreadable_file_is_said_and_set_aside() {
         const QString path = KeepFile("{\"format\": \"developpements-table\", \"version\": 1,");
-        TableWindow window;
+        table::TableWindow window;
         const Answerer answerer(QStringLiteral("OK"));
         table::OfferKeptSetup(window);
         QVERIFY2(answerer.Text().contains(QStringLiteral("mis de côté")),
