@@ -1,7 +1,9 @@
 #include "table/gear_chart.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -101,6 +103,59 @@ void GearChart::SetRings(QList<ChartRing> rings) {
             u' ';
     }
     setAccessibleDescription(description.trimmed());
+}
+
+void GearChart::SetSelectionModel(QItemSelectionModel* selection) {
+    if (selection_ != nullptr) {
+        disconnect(selection_, nullptr, this, nullptr);
+    }
+    selection_ = selection;
+    if (selection_ != nullptr) {
+        connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] { update(); });
+        connect(selection_, &QItemSelectionModel::currentChanged, this, [this] { update(); });
+    }
+    update();
+}
+
+std::optional<GearChart::MarkAt> GearChart::SelectedMark() const {
+    if (selection_ == nullptr) {
+        return std::nullopt;
+    }
+    const QModelIndex current = selection_->currentIndex();
+    if (!current.isValid() || !selection_->isSelected(current) || current.column() < 0 ||
+        current.column() >= rings_.size() ||
+        current.row() >= rings_[current.column()].marks.size()) {
+        return std::nullopt;
+    }
+    return MarkAt{current.column(), current.row()};
+}
+
+void GearChart::mousePressEvent(QMouseEvent* event) {
+    if (selection_ == nullptr || selection_->model() == nullptr) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The nearest mark within a row's half height of the click.
+    const double reach = PlotArea().height() / std::max<qsizetype>(1, rings_.size()) / 2;
+    std::optional<MarkAt> nearest;
+    double best = reach * reach;
+    for (int ring = 0; ring < rings_.size(); ++ring) {
+        for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {
+            const QPointF offset = MarkCentre(ring, mark) - event->position();
+            const double distance = QPointF::dotProduct(offset, offset);
+            if (distance <= best) {
+                best = distance;
+                nearest = MarkAt{ring, mark};
+            }
+        }
+    }
+    if (!nearest) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QModelIndex cell = selection_->model()->index(nearest->mark, nearest->ring);
+    selection_->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    event->accept();
 }
 
 const QPixmap& GearChart::Mark(int kind, const QColor& colour, double radius) {
@@ -206,6 +261,15 @@ void GearChart::paintEvent(QPaintEvent*) {
             painter.drawPixmap(MarkCentre(ring, mark) + toCorner,
                                crossChained ? dimmedMark : plainMark);
         }
+    }
+    // The table's selected gear, ringed in the palette's highlight.
+    if (const auto selected = SelectedMark()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(MarkCentre(selected->ring, selected->mark), markRadius + 3,
+                            markRadius + 3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setPen(gridPen);
     painter.drawRect(plot);

@@ -4,9 +4,13 @@
 #include <QMarginsF>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
+#include <optional>
+
+class QItemSelectionModel;
 
 namespace table {
 
@@ -24,7 +28,9 @@ struct ChartRing {
 };
 
 // Every gear's development on a logarithmic axis, one row of marks per
-// chainring, cross-chained gears dimmed. Draws from plain values only.
+// chainring, cross-chained gears dimmed. Draws from plain values only. It
+// shares the table's selection: a gear selected in the table is ringed on the
+// chart, and a click on a mark selects its cell (ring = column, mark = row).
 class GearChart : public QWidget {
     Q_OBJECT
 
@@ -32,6 +38,16 @@ public:
     explicit GearChart(QWidget* parent = nullptr);
 
     void SetRings(QList<ChartRing> rings);
+    // The table's selection, which the chart shows and sets.
+    void SetSelectionModel(QItemSelectionModel* selection);
+
+    struct MarkAt {
+        int ring;
+        int mark;
+        bool operator==(const MarkAt&) const = default;
+    };
+    // The mark of the table's current, selected cell, if any.
+    std::optional<MarkAt> SelectedMark() const;
     const QList<ChartRing>& Rings() const { return rings_; }
 
     // The axis ends, in metres: a little beyond the shortest and the longest
@@ -50,6 +66,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRectF PlotArea() const;
@@ -76,6 +93,7 @@ private:
     QList<int> rows_;
 
     QList<ChartRing> rings_;
+    QPointer<QItemSelectionModel> selection_;
     double axisMin_ = 1;
     double axisMax_ = 10;
 };

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -91,7 +92,8 @@ SetupForm::SetupForm(QWidget* parent)
       bandMin_(
           NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
       bandMax_(
-          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))) {
+          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))),
+      fault_(new QLabel) {
     // Object names for tests and the end-to-end run.
     const std::pair<QWidget*, const char*> names[] = {
         {name_, "name"},           {chainrings_, "chainrings"},
@@ -164,6 +166,12 @@ SetupForm::SetupForm(QWidget* parent)
     auto* bandCaption = new QLabel(tr("P&lage de fréquence :"));
     bandCaption->setBuddy(bandMin_);
     layout->addRow(bandCaption, band);
+    // A mistyped value's reason, where the eye already is; hidden while all is well.
+    fault_->setObjectName(QStringLiteral("fault"));
+    fault_->setWordWrap(true);
+    fault_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fault_->hide();
+    layout->addRow(fault_);
 
     for (QLineEdit* edit : {name_, chainrings_, cassette_, tyre_}) {
         connect(edit, &QLineEdit::editingFinished, this, &SetupForm::Edit);
@@ -181,6 +189,7 @@ SetupForm::SetupForm(QWidget* parent)
 void SetupForm::Show(const drivetrain::Setup& setup) {
     // The fields' own signals all reach the window through Edited, silenced here.
     const QSignalBlocker quiet(this);
+    ClearFault();
     const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
     SetText(name_, setup.name);
     SetText(chainrings_, TeethText(setup.chainrings, u'/'));
@@ -213,19 +222,21 @@ void SetupForm::ShowWheelGiven(drivetrain::WheelGiven given) {
     circumference_->setReadOnly(given != drivetrain::WheelGiven::Circumference);
 }
 
-std::variant<drivetrain::Setup, QString> SetupForm::Read() const {
+std::variant<drivetrain::Setup, SetupForm::Fault> SetupForm::Read() const {
     drivetrain::Setup setup;
     const auto chainrings = ParseTeeth(chainrings_->text());
     if (!chainrings) {
-        return tr("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
-                  "plateaux séparés par « / », par exemple « 50/34 ».")
-            .arg(chainrings_->text());
+        return Fault{drivetrain::Field::Chainrings,
+                     tr("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
+                        "plateaux séparés par « / », par exemple « 50/34 ».")
+                         .arg(chainrings_->text())};
     }
     const auto cogs = ParseTeeth(cassette_->text());
     if (!cogs) {
-        return tr("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
-                  "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
-            .arg(cassette_->text());
+        return Fault{drivetrain::Field::Cassette,
+                     tr("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
+                        "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
+                         .arg(cassette_->text())};
     }
     setup.chainrings = *chainrings;
     setup.cassette = drivetrain::InIncreasingOrder(*cogs);
@@ -245,6 +256,60 @@ std::variant<drivetrain::Setup, QString> SetupForm::Read() const {
     setup.cadenceBand = {bandMin_->value(), bandMax_->value()};
     setup.name = name_->text().trimmed();
     return setup;
+}
+
+QWidget* SetupForm::FieldWidget(drivetrain::Field field) const {
+    switch (field) {
+    case drivetrain::Field::Chainrings:
+        return chainrings_;
+    case drivetrain::Field::Cassette:
+        return cassette_;
+    case drivetrain::Field::Tyre:
+        return tyre_;
+    case drivetrain::Field::Diameter:
+        return diameter_;
+    case drivetrain::Field::Circumference:
+        return circumference_;
+    case drivetrain::Field::CrankLength:
+        return crank_;
+    case drivetrain::Field::Cadence:
+        return cadence_;
+    case drivetrain::Field::CadenceBand:
+        return bandMin_;
+    }
+    return nullptr;
+}
+
+void SetupForm::ShowFault(const Fault& fault) {
+    ClearFault();
+    marked_ = FieldWidget(fault.field);
+    if (marked_ != nullptr) {
+        // The field's text in the palette's own colour for links seen, red in
+        // most themes; the reason gives the rest.
+        QPalette marked = marked_->palette();
+        marked.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+        marked_->setPalette(marked);
+        marked_->setAccessibleDescription(fault.reason);
+    }
+    fault_->setText(fault.reason);
+    fault_->setAccessibleName(fault.reason);
+    fault_->show();
+}
+
+void SetupForm::ClearFault() {
+    if (marked_ != nullptr) {
+        marked_->setPalette(QPalette());
+        marked_->setAccessibleDescription(QString());
+        marked_ = nullptr;
+    }
+    if (!fault_->isHidden()) {
+        fault_->hide();
+        fault_->clear();
+    }
+}
+
+bool SetupForm::HasFault() const {
+    return !fault_->isHidden();
 }
 
 void SetupForm::Edit() {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <variant>
 
+class QLabel;
+
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -27,9 +29,22 @@ public:
     // Shows the setup in every field, without telling of a change.
     void Show(const drivetrain::Setup& setup);
 
-    // The setup the fields describe, or the French message for the first field
-    // that does not describe one.
-    std::variant<drivetrain::Setup, QString> Read() const;
+    // What is wrong with the fields: the one to mark and the reason, in the
+    // user's language.
+    struct Fault {
+        drivetrain::Field field;
+        QString reason;
+    };
+
+    // The setup the fields describe, or the fault of the first field that does
+    // not describe one.
+    std::variant<drivetrain::Setup, Fault> Read() const;
+
+    // Marks the field and shows the reason beside the fields, on the
+    // accessibility bus too, until the next Show or ClearFault. The typed text stays.
+    void ShowFault(const Fault& fault);
+    void ClearFault();
+    bool HasFault() const;
 
 Q_SIGNALS:
     // A field took a new value: typed and confirmed, stepped or picked.
@@ -41,6 +56,7 @@ private:
     void PickTyre(int index);
     void ShowWheelGiven(drivetrain::WheelGiven given);
     void Edit();
+    QWidget* FieldWidget(drivetrain::Field field) const;
 
     QLineEdit* name_;
     QLineEdit* chainrings_;
@@ -56,6 +72,8 @@ private:
     QSpinBox* cadence_;
     QSpinBox* bandMin_;
     QSpinBox* bandMax_;
+    QLabel* fault_;
+    QWidget* marked_ = nullptr;
 };
 
 } // namespace table

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -90,6 +91,8 @@ TableWindow::TableWindow(QWidget* parent)
     measureLabel->setBuddy(measure_);
 
     view_->setModel(model_);
+    // One selection for the table and the chart: a cell and its mark go together.
+    chart_->SetSelectionModel(view_->selectionModel());
     view_->setItemDelegate(new CellDelegate(view_));
     view_->setAccessibleName(Title());
     // Tab leaves the table for the next control; the arrows move between cells.
@@ -136,6 +139,7 @@ TableWindow::TableWindow(QWidget* parent)
                             14 * view_->verticalHeader()->defaultSectionSize() +
                             2 * view_->frameWidth());
     BuildMenus();
+    statusBar(); // there from the start, so that a first message moves nothing
     connect(form_, &SetupForm::Edited, this, &TableWindow::TakeForm);
     connect(measure_, &QComboBox::currentIndexChanged, this, &TableWindow::ChooseMeasure);
     connect(undo_, &QUndoStack::cleanChanged, this,
@@ -424,18 +428,22 @@ void TableWindow::Adopt(const drivetrain::Setup& setup) {
 
 void TableWindow::TakeForm() {
     auto read = form_->Read();
-    QString error;
-    if (const QString* formError = std::get_if<QString>(&read)) {
-        error = *formError;
-    } else {
-        const auto fault = drivetrain::FindSetupFault(std::get<drivetrain::Setup>(read));
-        error = fault ? fault->message : QString();
+    std::optional<SetupForm::Fault> fault;
+    if (const auto* formFault = std::get_if<SetupForm::Fault>(&read)) {
+        fault = *formFault;
+    } else if (const auto setupFault =
+                   drivetrain::FindSetupFault(std::get<drivetrain::Setup>(read))) {
+        fault = SetupForm::Fault{setupFault->field, setupFault->message};
     }
-    if (!error.isEmpty()) {
-        // The fields go back first, so that the focus the box takes confirms nothing new.
-        form_->Show(setup_);
-        ShowError(error);
+    if (fault) {
+        // Shown in place, the typed text kept for mending; the setup stays as it was.
+        form_->ShowFault(*fault);
+        statusBar()->showMessage(fault->reason);
         return;
+    }
+    if (form_->HasFault()) {
+        form_->ClearFault();
+        statusBar()->clearMessage();
     }
     const auto& setup = std::get<drivetrain::Setup>(read);
     if (setup == setup_) {

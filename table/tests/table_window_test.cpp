@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(Child<GearChart>("chart")->Rings()[0].marks[0].metres > metresBefore);
     }
 
-    void bad_input_gets_one_message_and_leaves_the_setup_as_it_was_data() {
+    void bad_input_is_shown_in_place_and_leaves_the_setup_as_it_was_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("inMessage");
@@ -277,44 +278,60 @@ private Q_SLOTS:
                                       << "11-12-13-14-15-16-17-18-19-20-21-22-23-24-25"
                                       << "15";
     }
-    void bad_input_gets_one_message_and_leaves_the_setup_as_it_was() {
+    // The reason shown beside the fields, or nothing while all is well.
+    QString ShownFault() {
+        auto* fault = Child<QLabel>("fault");
+        return fault->isVisible() ? fault->text() : QString();
+    }
+
+    void bad_input_is_shown_in_place_and_leaves_the_setup_as_it_was() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, inMessage);
         const drivetrain::Setup before = window_->CurrentSetup();
         const QString shownBefore = Child<QLineEdit>(qPrintable(field))->text();
         const QString cellBefore = Cell(0, 0);
+        auto* edit = Child<QLineEdit>(qPrintable(field));
+        const QColor plain = edit->palette().color(QPalette::Text);
         TypeInto(qPrintable(field), typed);
-        const QStringList texts = boxes_->Take();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].contains(inMessage), qPrintable(texts[0]));
+        QVERIFY(boxes_->Take().isEmpty()); // no box for a slip
+        const QString reason = ShownFault();
+        QVERIFY2(reason.contains(inMessage), qPrintable(reason));
+        QCOMPARE(window_->statusBar()->currentMessage(), reason);
+        QCOMPARE(edit->accessibleDescription(), reason);
+        QVERIFY(edit->palette().color(QPalette::Text) != plain);
+        QCOMPARE(edit->text(), typed); // kept for mending
         QCOMPARE(window_->CurrentSetup(), before);
         QVERIFY(!window_->isWindowModified());
-        QCOMPARE(Child<QLineEdit>(qPrintable(field))->text(), shownBefore);
         QCOMPARE(Cell(0, 0), cellBefore);
+
+        TypeInto(qPrintable(field), shownBefore); // mended
+        QVERIFY(ShownFault().isEmpty());
+        QVERIFY(window_->statusBar()->currentMessage().isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Text), plain);
+        QVERIFY(edit->accessibleDescription().isEmpty());
+        QCOMPARE(window_->CurrentSetup(), before);
     }
 
-    void bad_input_message_names_the_field_and_the_accepted_range() {
+    void the_reason_names_the_field_and_the_accepted_range() {
         TypeInto("chainrings", QStringLiteral("80/34"));
-        const QStringList texts = boxes_->Take();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].contains("Plateaux") && texts[0].contains("80") &&
-                     texts[0].contains("5 à 70"),
-                 qPrintable(texts[0]));
+        const QString reason = ShownFault();
+        QVERIFY2(reason.contains("Plateaux") && reason.contains("80") && reason.contains("5 à 70"),
+                 qPrintable(reason));
+        TypeInto("chainrings", QStringLiteral("50/34"));
         TypeInto("tyre", QStringLiteral("622-25"));
-        QVERIFY2(boxes_->Take().value(0).contains("25-622"), "no hint to write 25-622");
+        QVERIFY2(ShownFault().contains("25-622"), "no hint to write 25-622");
     }
 
-    void a_cadence_band_upside_down_is_refused() {
+    void a_cadence_band_upside_down_is_refused_in_place() {
         auto* low = Child<QSpinBox>("bandMin");
         low->setFocus();
         low->selectAll();
         QTest::keyClicks(low, QStringLiteral("150"));
         QTest::keyClick(low, Qt::Key_Return);
-        const QStringList texts = boxes_->Take();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].contains("150"), qPrintable(texts[0]));
-        QCOMPARE(low->value(), 80);
+        QVERIFY(boxes_->Take().isEmpty());
+        QVERIFY2(ShownFault().contains("150"), qPrintable(ShownFault()));
+        QCOMPARE(low->accessibleDescription(), ShownFault());
         QCOMPARE(window_->CurrentSetup().cadenceBand, (drivetrain::CadenceBand{80, 100}));
     }
 
@@ -764,6 +781,22 @@ private Q_SLOTS:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains(Tr("Table des développements", "Gear table")),
                  qPrintable(texts[0]));
+    }
+
+    void a_cell_and_its_mark_on_the_chart_are_selected_together() {
+        auto* view = Child<QTableView>("table");
+        auto* chart = Child<GearChart>("chart");
+        QVERIFY(!chart->SelectedMark().has_value());
+        view->setCurrentIndex(view->model()->index(3, 1)); // 34 × 14
+        QCOMPARE(chart->SelectedMark(), (GearChart::MarkAt{1, 3}));
+        const QPoint mark = chart->MarkCentre(0, 7).toPoint(); // 50 × 21
+        QTest::mouseClick(chart, Qt::LeftButton, {}, mark);
+        QCOMPARE(view->currentIndex(), view->model()->index(7, 0));
+        QVERIFY(view->selectionModel()->isSelected(view->model()->index(7, 0)));
+        QVERIFY(!view->selectionModel()->isSelected(view->model()->index(3, 1)));
+        QCOMPARE(chart->SelectedMark(), (GearChart::MarkAt{0, 7}));
+        QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(2, 2)); // far from any mark
+        QCOMPARE(view->currentIndex(), view->model()->index(7, 0));
     }
 
     void the_unsaved_changes_box_speaks_the_language_of_the_window() {
