@@ -4,13 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace calc {
-
-const std::string_view kTyreMarkingForms =
-    "largeur-siège en mm (25-622, 37-584), tailles françaises (700x25C, 650x38B, 650x35A, "
-    "650x23C), pouces décimaux (29x2.2, 28x1.6, 27.5x2.25, 26x1.95, 24x1.75, 20x1.75, "
-    "16x1.75), pouces fractionnaires (26 x 1 3/8, 27 x 1 1/4, 28 x 1 1/2)";
 
 namespace {
 
@@ -20,7 +16,6 @@ constexpr int kMinBeadSeat = 100;
 constexpr int kMaxBeadSeat = 999;
 // Longer numbers are no tyre size; stopping there keeps every value in range.
 constexpr int kMaxDigits = 6;
-constexpr std::size_t kMaxShown = 40;
 
 struct FrenchSize {
     int wheel;
@@ -106,35 +101,6 @@ std::string Normalised(std::string_view text) {
     return words;
 }
 
-// The marking as a message can show it: printable, valid UTF-8, not too long.
-std::string Shown(std::string_view text) {
-    std::string shown;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size() && characters < kMaxShown; ++characters) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x06 ? 2
-                                   : (lead >> 4) == 0x0E ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        bool valid = length > 0 && at + length <= text.size();
-        for (std::size_t i = 1; valid && i < length; ++i) {
-            valid = (static_cast<unsigned char>(text[at + i]) & 0xC0) == 0x80;
-        }
-        if (!valid || lead < 0x20 || lead == 0x7F) {
-            shown += '?';
-            at += 1;
-            continue;
-        }
-        shown.append(text.substr(at, length));
-        at += length;
-    }
-    if (characters == kMaxShown && shown.size() < text.size()) {
-        shown += "…";
-    }
-    return shown;
-}
-
 // Reads the normalised text from the left.
 class Reader {
 public:
@@ -194,43 +160,34 @@ private:
     std::string_view rest_;
 };
 
-TyreMarking Refused(std::string message) {
-    return {std::nullopt, std::move(message)};
+using Parsed = Result<TyreSize, TyreFault>;
+
+Parsed Unrecognised(std::string_view marking) {
+    return Failure{TyreFault{TyreFaultKind::Unrecognised, std::string(marking)}};
 }
 
-TyreMarking Unrecognised(std::string_view marking) {
-    return Refused("Pneu : «" + Shown(marking) +
-                   "» n'est pas un marquage reconnu. Formes acceptées : " +
-                   std::string(kTyreMarkingForms) + ".");
-}
-
-TyreMarking Sized(std::string_view marking, int widthMm, int beadSeatMm) {
+Parsed Sized(std::string_view marking, int widthMm, int beadSeatMm) {
     if (widthMm < kMinWidth || widthMm > kMaxWidth) {
-        return Refused("Pneu : la largeur de «" + Shown(marking) + "», " + std::to_string(widthMm) +
-                       " mm, est hors de la plage de " + std::to_string(kMinWidth) + " à " +
-                       std::to_string(kMaxWidth) + " mm.");
+        return Failure{TyreFault{TyreFaultKind::WidthOutOfRange, std::string(marking), widthMm,
+                                 beadSeatMm, kMinWidth, kMaxWidth}};
     }
     if (beadSeatMm < kMinBeadSeat || beadSeatMm > kMaxBeadSeat) {
-        return Refused("Pneu : le diamètre de siège de «" + Shown(marking) + "», " +
-                       std::to_string(beadSeatMm) + " mm, est hors de la plage de " +
-                       std::to_string(kMinBeadSeat) + " à " + std::to_string(kMaxBeadSeat) +
-                       " mm.");
+        return Failure{TyreFault{TyreFaultKind::BeadSeatOutOfRange, std::string(marking), widthMm,
+                                 beadSeatMm, kMinBeadSeat, kMaxBeadSeat}};
     }
-    return {TyreSize{widthMm, beadSeatMm}, {}};
+    return TyreSize{widthMm, beadSeatMm};
 }
 
-TyreMarking Iso(std::string_view marking, int first, int second) {
+Parsed Iso(std::string_view marking, int first, int second) {
     // The bead seat is always the larger number: «622-25» is written the other way round.
     if (first > second) {
-        return Refused("Pneu : «" + Shown(marking) +
-                       "» donne le diamètre avant la largeur. Écrivez «" + std::to_string(second) +
-                       "-" + std::to_string(first) +
-                       "» : la largeur d'abord, puis le diamètre de siège, en mm.");
+        return Failure{
+            TyreFault{TyreFaultKind::BeadSeatFirst, std::string(marking), second, first}};
     }
     return Sized(marking, first, second);
 }
 
-TyreMarking French(std::string_view marking, int wheelThousandths, int width, char letter) {
+Parsed French(std::string_view marking, int wheelThousandths, int width, char letter) {
     for (const FrenchSize& size : kFrenchSizes) {
         if (size.wheel * 1000 == wheelThousandths && size.letter == letter) {
             return Sized(marking, width, size.beadSeat);
@@ -239,7 +196,7 @@ TyreMarking French(std::string_view marking, int wheelThousandths, int width, ch
     return Unrecognised(marking);
 }
 
-TyreMarking DecimalInches(std::string_view marking, int wheelThousandths, int widthThousandths) {
+Parsed DecimalInches(std::string_view marking, int wheelThousandths, int widthThousandths) {
     for (const InchSize& size : kInchSizes) {
         if (size.wheelThousandths == wheelThousandths) {
             const auto width = RoundedQuotient(std::int64_t{widthThousandths} * 254, 10000);
@@ -249,8 +206,8 @@ TyreMarking DecimalInches(std::string_view marking, int wheelThousandths, int wi
     return Unrecognised(marking);
 }
 
-TyreMarking FractionalInches(std::string_view marking, int wheelThousandths, int whole,
-                             int numerator, int denominator) {
+Parsed FractionalInches(std::string_view marking, int wheelThousandths, int whole, int numerator,
+                        int denominator) {
     for (const FractionalSize& size : kFractionalSizes) {
         if (size.wheel * 1000 == wheelThousandths && size.whole == whole &&
             size.numerator == numerator && size.denominator == denominator) {
@@ -264,7 +221,7 @@ TyreMarking FractionalInches(std::string_view marking, int wheelThousandths, int
 }
 
 // What follows «wheel x»: a width in mm and a letter, a fraction, or a decimal width.
-TyreMarking AfterWheel(std::string_view marking, int wheel, Reader reader) {
+Parsed AfterWheel(std::string_view marking, int wheel, Reader reader) {
     const Reader start = reader;
     if (const std::optional<int> width = reader.Digits()) {
         // The rim's letter, right after the width or one blank away.
@@ -297,7 +254,13 @@ TyreMarking AfterWheel(std::string_view marking, int wheel, Reader reader) {
 
 } // namespace
 
-TyreMarking ParseTyreMarking(std::string_view marking) {
+Result<TyreSize, TyreFault> ParseTyreMarking(std::string_view marking) {
+    if (const auto utf8 = CheckUtf8(marking); !utf8) {
+        TyreFault fault;
+        fault.kind = TyreFaultKind::InvalidText;
+        fault.invalidAt = utf8.error().offset;
+        return Failure{fault};
+    }
     const std::string text = Normalised(marking);
     Reader reader(text);
     const Reader start = reader;

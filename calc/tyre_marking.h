@@ -1,6 +1,8 @@
 #pragma once
 
-#include <optional>
+#include "calc/result.h"
+#include "calc/utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,24 @@ struct TyreSize {
     bool operator==(const TyreSize&) const = default;
 };
 
-// The size a marking stands for, or the French message that says why it is
-// refused; exactly one of the two is set.
-struct TyreMarking {
-    std::optional<TyreSize> size;
-    std::string error;
+// Why a marking gives no size.
+enum class TyreFaultKind {
+    InvalidText,        // not UTF-8: `invalidAt` is the first bad byte's offset
+    Unrecognised,       // none of the accepted forms
+    BeadSeatFirst,      // «622-25»: `widthMm` and `beadSeatMm` give the right order
+    WidthOutOfRange,    // `widthMm` outside [`min`, `max`]
+    BeadSeatOutOfRange, // `beadSeatMm` outside [`min`, `max`]
+};
+
+struct TyreFault {
+    TyreFaultKind kind = TyreFaultKind::Unrecognised;
+    std::string marking; // as given, valid UTF-8 (empty for InvalidText)
+    int widthMm = 0;
+    int beadSeatMm = 0;
+    int min = 0;
+    int max = 0;
+    std::size_t invalidAt = 0;
+    bool operator==(const TyreFault&) const = default;
 };
 
 // Reads a tyre marking, UTF-8, in any case, with blanks, "x" or "×":
@@ -31,13 +46,11 @@ struct TyreMarking {
 //    «20x1.75», «16x1.75»; the width × 25.4 rounded to the mm, a half away
 //    from zero;
 //  - fractional inches: «26 x 1 3/8», «27 x 1 1/4», «28 x 1 1/2».
-// Widths run from 10 to 150 mm, bead seats from 100 to 999 mm.
-TyreMarking ParseTyreMarking(std::string_view marking);
+// Widths run from 10 to 150 mm, bead seats from 100 to 999 mm. A refused
+// marking gives its reason, never a sentence: the programs word it.
+Result<TyreSize, TyreFault> ParseTyreMarking(std::string_view marking);
 
 // The width-bead seat marking of a size: «25-622».
 std::string IsoMarking(TyreSize size);
-
-// The list of accepted forms, as the parser's messages give it.
-extern const std::string_view kTyreMarkingForms;
 
 } // namespace calc

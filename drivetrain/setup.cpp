@@ -1,6 +1,7 @@
 #include "drivetrain/setup.h"
 
 #include "calc/tyre_marking.h"
+#include "calc/utf8.h"
 #include "calc/wheel.h"
 
 #include <algorithm>
@@ -96,6 +97,43 @@ std::optional<SetupFault> WheelFault(const Wheel& wheel) {
     return std::nullopt;
 }
 
+const char* const kTyreMarkingForms =
+    "largeur-siège en mm (25-622, 37-584), tailles françaises (700x25C, 650x38B, 650x35A, "
+    "650x23C), pouces décimaux (29x2.2, 28x1.6, 27.5x2.25, 26x1.95, 24x1.75, 20x1.75, "
+    "16x1.75), pouces fractionnaires (26 x 1 3/8, 27 x 1 1/4, 28 x 1 1/2)";
+
+QString TyreFaultText(const calc::TyreFault& fault) {
+    const QString shown = QString::fromStdString(calc::PrintableText(fault.marking, 40));
+    switch (fault.kind) {
+    case calc::TyreFaultKind::InvalidText:
+        return QStringLiteral("Pneu : le marquage n'est pas un texte UTF-8 valide.");
+    case calc::TyreFaultKind::Unrecognised:
+        return QStringLiteral("Pneu : «%1» n'est pas un marquage reconnu. Formes acceptées : %2.")
+            .arg(shown, QString::fromUtf8(kTyreMarkingForms));
+    case calc::TyreFaultKind::BeadSeatFirst:
+        return QStringLiteral("Pneu : «%1» donne le diamètre avant la largeur. Écrivez «%2-%3» : "
+                              "la largeur d'abord, puis le diamètre de siège, en mm.")
+            .arg(shown)
+            .arg(fault.widthMm)
+            .arg(fault.beadSeatMm);
+    case calc::TyreFaultKind::WidthOutOfRange:
+        return QStringLiteral(
+                   "Pneu : la largeur de «%1», %2 mm, est hors de la plage de %3 à %4 mm.")
+            .arg(shown)
+            .arg(fault.widthMm)
+            .arg(fault.min)
+            .arg(fault.max);
+    case calc::TyreFaultKind::BeadSeatOutOfRange:
+        return QStringLiteral("Pneu : le diamètre de siège de «%1», %2 mm, est hors de la plage de "
+                              "%3 à %4 mm.")
+            .arg(shown)
+            .arg(fault.beadSeatMm)
+            .arg(fault.min)
+            .arg(fault.max);
+    }
+    return {};
+}
+
 } // namespace
 
 QString OutOfRangeMessage(Field field, const QString& value) {
@@ -141,11 +179,11 @@ std::optional<SetupFault> FindSetupFault(const Setup& setup) {
 ResolvedWheel ResolveWheel(const Wheel& wheel) {
     switch (wheel.given) {
     case WheelGiven::Tyre: {
-        const calc::TyreMarking marking = calc::ParseTyreMarking(wheel.tyre.toStdString());
-        if (!marking.size) {
-            return {std::nullopt, QString::fromStdString(marking.error)};
+        const auto marking = calc::ParseTyreMarking(wheel.tyre.toStdString());
+        if (!marking) {
+            return {std::nullopt, TyreFaultText(marking.error())};
         }
-        const int diameter = marking.size->DiameterMm();
+        const int diameter = marking->DiameterMm();
         if (!kDiameterMm.Contains(diameter)) {
             return {std::nullopt,
                     QStringLiteral("Pneu : «%1» donne un diamètre de %2 mm, hors de la plage de "

@@ -1,14 +1,15 @@
-// Any bytes opened as a setup file: either one French message, or a sound
-// setup that writes out and reads back the same and whose table and CSV are
-// whole.
+// Any bytes opened as a setup file: either one reason, or a sound setup that
+// writes out and reads back the same and whose table and CSV are whole.
 
-#include "drivetrain/csv_export.h"
-#include "drivetrain/gear_table.h"
-#include "drivetrain/setup_file.h"
+#include "gearing/csv_text.h"
+#include "gearing/gear_table.h"
+#include "gearing/setup_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -20,29 +21,37 @@ namespace {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const drivetrain::SetupRead read = drivetrain::ReadSetup(bytes);
-    if (read.setup.has_value() == !read.error.isEmpty()) {
-        Fail("a file gave both a setup and a message, or neither", size);
-    }
-    if (!read.setup) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto read = gearing::ReadSetup(bytes);
+    if (!read) {
+        const gearing::SetupFileFault& fault = read.error();
+        if (fault.kind == gearing::SetupFileFaultKind::Syntax &&
+            (fault.line < 1 || fault.column < 1 ||
+             fault.line >
+                 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')))) {
+            Fail("a syntax error lies outside the file", size);
+        }
         return 0;
     }
-    const drivetrain::Setup& setup = *read.setup;
-    if (drivetrain::FindSetupFault(setup)) {
+    const gearing::Setup& setup = *read;
+    if (!gearing::FindSetupFault(setup)) {
         Fail("an accepted setup has a fault", size);
     }
-    const drivetrain::SetupRead again = drivetrain::ReadSetup(drivetrain::WriteSetup(setup));
-    if (!again.setup || !(*again.setup == setup)) {
+    const auto again = gearing::ReadSetup(gearing::WriteSetup(setup));
+    if (!again || !(*again == setup)) {
         Fail("the written setup does not read back the same", size);
     }
-    const drivetrain::GearTable table = drivetrain::ComputeGearTable(setup);
-    if (!table.error.isEmpty() ||
-        table.cells.size() != table.chainrings.size() * table.cogs.size()) {
+    const auto table = gearing::ComputeGearTable(setup);
+    if (!table || table->cells.size() != table->chainrings.size() * table->cogs.size()) {
         Fail("the table of an accepted setup is not whole", size);
     }
-    const QByteArray csv = drivetrain::CsvText(table);
-    if (csv.count("\r\n") != 1 + table.cells.size()) {
+    const std::string csv = gearing::CsvText(*table);
+    std::size_t records = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos;
+         at = csv.find("\r\n", at + 2)) {
+        ++records;
+    }
+    if (records != 1 + table->cells.size()) {
         Fail("the CSV does not have one record per gear", size);
     }
     return 0;

@@ -59,9 +59,9 @@ int PresetIndex(const Presets& presets, Teeth teeth, const QList<int>& wanted) {
 }
 
 int TyreIndex(const QString& marking) {
-    const calc::TyreMarking parsed = calc::ParseTyreMarking(marking.toStdString());
-    for (std::size_t i = 0; parsed.size && i < calc::TyrePresets.size(); ++i) {
-        if (calc::TyrePresets[i].size == *parsed.size) {
+    const auto parsed = calc::ParseTyreMarking(marking.toStdString());
+    for (std::size_t i = 0; parsed && i < calc::TyrePresets.size(); ++i) {
+        if (calc::TyrePresets[i].size == *parsed) {
             return static_cast<int>(i);
         }
     }

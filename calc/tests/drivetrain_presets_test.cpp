@@ -71,10 +71,12 @@ TEST(CassettePresets, CogsIncreaseAndMatchTheirName) {
 TEST(TyrePresets, BothMarkingsReadAsTheSizeAndEveryRimIsThere) {
     std::set<int> rims;
     for (const calc::TyrePreset& tyre : calc::TyrePresets) {
-        const calc::TyreMarking iso = calc::ParseTyreMarking(calc::IsoMarking(tyre.size));
-        const calc::TyreMarking usual = calc::ParseTyreMarking(tyre.usual);
-        EXPECT_EQ(iso.size, tyre.size) << iso.error;
-        EXPECT_EQ(usual.size, tyre.size) << tyre.usual << ": " << usual.error;
+        const auto iso = calc::ParseTyreMarking(calc::IsoMarking(tyre.size));
+        const auto usual = calc::ParseTyreMarking(tyre.usual);
+        ASSERT_TRUE(iso);
+        ASSERT_TRUE(usual) << tyre.usual;
+        EXPECT_EQ(*iso, tyre.size);
+        EXPECT_EQ(*usual, tyre.size) << tyre.usual;
         rims.insert(tyre.size.beadSeatMm);
     }
     for (int rim : {622, 584, 559, 571, 590, 507, 406, 305}) {

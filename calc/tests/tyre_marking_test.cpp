@@ -44,65 +44,85 @@ class AcceptedMarking : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedMarking, GivesSize) {
     const AcceptedCase& c = GetParam();
-    const calc::TyreMarking parsed = calc::ParseTyreMarking(c.marking);
-    ASSERT_TRUE(parsed.size.has_value()) << parsed.error;
-    EXPECT_EQ(*parsed.size, (calc::TyreSize{c.widthMm, c.beadSeatMm}));
-    EXPECT_TRUE(parsed.error.empty());
+    const auto parsed = calc::ParseTyreMarking(c.marking);
+    ASSERT_TRUE(parsed) << static_cast<int>(parsed.error().kind);
+    EXPECT_EQ(*parsed, (calc::TyreSize{c.widthMm, c.beadSeatMm}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedMarking, testing::ValuesIn(kAccepted),
                          [](const auto& info) { return info.param.name; });
 
+using calc::TyreFault;
+using Kind = calc::TyreFaultKind;
+
+TyreFault Fault(Kind kind, int widthMm = 0, int beadSeatMm = 0, int min = 0, int max = 0) {
+    TyreFault fault;
+    fault.kind = kind;
+    fault.widthMm = widthMm;
+    fault.beadSeatMm = beadSeatMm;
+    fault.min = min;
+    fault.max = max;
+    return fault;
+}
+
 struct RefusedCase {
     const char* name;
     const char* marking;
-    const char* says; // a part of the message
+    TyreFault fault; // without the marking, which is the one given
 };
 
-const std::string kForms(calc::kTyreMarkingForms);
-
 const RefusedCase kRefused[] = {
-    {"BeadSeatFirst", "622-25", "Écrivez «25-622»"},
-    {"Empty", "", kForms.c_str()},
-    {"Blanks", "   ", kForms.c_str()},
-    {"Words", "route", kForms.c_str()},
-    {"IsoHalf", "25-", kForms.c_str()},
-    {"IsoThreeNumbers", "25-622-1", kForms.c_str()},
+    {"BeadSeatFirst", "622-25", Fault(Kind::BeadSeatFirst, 25, 622)},
+    {"Empty", "", Fault(Kind::Unrecognised)},
+    {"Blanks", "   ", Fault(Kind::Unrecognised)},
+    {"Words", "route", Fault(Kind::Unrecognised)},
+    {"IsoHalf", "25-", Fault(Kind::Unrecognised)},
+    {"IsoThreeNumbers", "25-622-1", Fault(Kind::Unrecognised)},
     // 700 alone is not a size: 700A, 700B and 700C are three different rims.
-    {"FrenchWithoutLetter", "700x25", kForms.c_str()},
-    {"FrenchUnknownLetter", "700x25D", kForms.c_str()},
-    {"FrenchUnknownWheel", "600x25C", kForms.c_str()},
-    {"InchUnknownWheel", "30x2.0", kForms.c_str()},
-    {"InchFourDecimals", "26x1.9500", kForms.c_str()},
-    {"InchDecimalComma", "26x1,95", kForms.c_str()},
-    {"FractionalUnlisted", "26 x 1 1/4", kForms.c_str()},
-    {"WidthTooNarrow", "5-622", "de 10 à 150 mm"},
-    {"WidthTooWide", "26x6", "de 10 à 150 mm"},
-    {"BeadSeatTooLarge", "25-1200", "de 100 à 999 mm"},
-    {"HugeNumber", "25-99999999999999999999", kForms.c_str()},
+    {"FrenchWithoutLetter", "700x25", Fault(Kind::Unrecognised)},
+    {"FrenchUnknownLetter", "700x25D", Fault(Kind::Unrecognised)},
+    {"FrenchUnknownWheel", "600x25C", Fault(Kind::Unrecognised)},
+    {"InchUnknownWheel", "30x2.0", Fault(Kind::Unrecognised)},
+    {"InchFourDecimals", "26x1.9500", Fault(Kind::Unrecognised)},
+    {"InchDecimalComma", "26x1,95", Fault(Kind::Unrecognised)},
+    {"FractionalUnlisted", "26 x 1 1/4", Fault(Kind::Unrecognised)},
+    {"WidthTooNarrow", "5-622", Fault(Kind::WidthOutOfRange, 5, 622, 10, 150)},
+    // 6 × 25.4 = 152.4.
+    {"WidthTooWide", "26x6", Fault(Kind::WidthOutOfRange, 152, 559, 10, 150)},
+    {"BeadSeatTooLarge", "25-1200", Fault(Kind::BeadSeatOutOfRange, 25, 1200, 100, 999)},
+    {"HugeNumber", "25-99999999999999999999", Fault(Kind::Unrecognised)},
+    {"ControlCharacters", "25-622\n\x1b", Fault(Kind::Unrecognised)},
 };
 
 class RefusedMarking : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedMarking, SaysWhy) {
+TEST_P(RefusedMarking, GivesTheReasonAndTheMarking) {
     const RefusedCase& c = GetParam();
-    const calc::TyreMarking parsed = calc::ParseTyreMarking(c.marking);
-    EXPECT_FALSE(parsed.size.has_value());
-    EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
-    EXPECT_EQ(parsed.error.rfind("Pneu : ", 0), 0U) << parsed.error;
+    const auto parsed = calc::ParseTyreMarking(c.marking);
+    ASSERT_FALSE(parsed);
+    TyreFault expected = c.fault;
+    expected.marking = c.marking;
+    EXPECT_EQ(parsed.error(), expected) << static_cast<int>(parsed.error().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedMarking, testing::ValuesIn(kRefused),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TyreMarkingMessage, ShowsTheMarkingShortAndValid) {
-    const std::string longMarking(5000, '7');
-    const calc::TyreMarking parsed = calc::ParseTyreMarking(longMarking);
-    EXPECT_NE(parsed.error.find(std::string(40, '7') + "…»"), std::string::npos);
-    EXPECT_EQ(parsed.error.find(std::string(41, '7')), std::string::npos);
-
-    const calc::TyreMarking broken = calc::ParseTyreMarking("\xFF\xC3 25\n");
-    EXPECT_NE(broken.error.find("«?? 25?»"), std::string::npos) << broken.error;
+TEST(RefusedMarking, InvalidUtf8IsItsOwnReason) {
+    // An overlong «/», a lone surrogate, a code point above U+10FFFF, a stray byte.
+    for (const std::string marking : {"25\xC0\xAF"
+                                      "622",
+                                      "25-\xED\xA0\x80", "\xF4\x90\x80\x80", "25-622\xFF"}) {
+        const auto parsed = calc::ParseTyreMarking(marking);
+        ASSERT_FALSE(parsed) << marking;
+        EXPECT_EQ(parsed.error().kind, Kind::InvalidText) << marking;
+        EXPECT_TRUE(parsed.error().marking.empty());
+    }
+    EXPECT_EQ(calc::ParseTyreMarking("25\xC0\xAF"
+                                     "622")
+                  .error()
+                  .invalidAt,
+              2U);
 }
 
 TEST(IsoMarking, WritesWidthThenBeadSeat) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/result.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The program's one UTF-8 decoder: every text that comes from outside (a
+// typed marking, a setup file) is checked by it before it is read, and every
+// text a message shows passes through PrintableText.
+
+// One code point and the bytes it takes.
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+
+// The code point that starts at `at`, or nothing when the bytes there are not
+// well-formed UTF-8: a stray continuation byte, a truncated sequence, an
+// overlong form («\xC0\xAF»), a surrogate (U+D800 to U+DFFF) or a value above
+// U+10FFFF.
+std::optional<CodePoint> DecodeCodePoint(std::string_view text, std::size_t at);
+
+// Where a text stops being UTF-8: the byte offset of the first ill-formed sequence.
+struct InvalidUtf8 {
+    std::size_t offset = 0;
+    bool operator==(const InvalidUtf8&) const = default;
+};
+
+Result<void, InvalidUtf8> CheckUtf8(std::string_view text);
+
+// The number of code points of a text; each ill-formed byte counts as one.
+std::size_t CountCodePoints(std::string_view text);
+
+// The text as one safe line: valid UTF-8 (each ill-formed byte becomes
+// U+FFFD), control characters escaped (\n, \r, \t, \u001b, and U+007F to
+// U+009F, U+2028 and U+2029 as \u…), and at most `maxCodePoints` code points
+// of it followed by «…» when it is longer.
+std::string PrintableText(std::string_view text, std::size_t maxCodePoints = std::string::npos);
+
+} // namespace calc

@@ -1,0 +1,142 @@
+#include "gearing/setup.h"
+
+#include "calc/wheel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace gearing {
+namespace {
+
+SetupFault Fault(SetupFaultKind kind, Field field, int value, Range range) {
+    SetupFault fault;
+    fault.kind = kind;
+    fault.field = field;
+    fault.value = value;
+    fault.range = range;
+    return fault;
+}
+
+calc::Result<void, SetupFault> TeethFault(Field field, const std::vector<int>& teeth, Range count) {
+    const int given =
+        static_cast<int>(std::min<std::size_t>(teeth.size(), std::numeric_limits<int>::max()));
+    if (!count.Contains(given)) {
+        return calc::Failure{Fault(SetupFaultKind::Count, field, given, count)};
+    }
+    for (int value : teeth) {
+        if (!RangeOf(field).Contains(value)) {
+            return calc::Failure{Fault(SetupFaultKind::OutOfRange, field, value, RangeOf(field))};
+        }
+    }
+    const std::vector<int> sorted = InIncreasingOrder(teeth);
+    const auto repeated = std::adjacent_find(sorted.begin(), sorted.end());
+    if (repeated != sorted.end()) {
+        return calc::Failure{Fault(SetupFaultKind::Repeated, field, *repeated, RangeOf(field))};
+    }
+    return {};
+}
+
+calc::Result<void, SetupFault> InRange(Field field, int value) {
+    if (!RangeOf(field).Contains(value)) {
+        return calc::Failure{Fault(SetupFaultKind::OutOfRange, field, value, RangeOf(field))};
+    }
+    return {};
+}
+
+int CircumferenceOf(int diameterMm) {
+    return calc::DiameterToCircumference(static_cast<std::int16_t>(diameterMm));
+}
+
+} // namespace
+
+Range RangeOf(Field field) {
+    switch (field) {
+    case Field::Chainrings:
+        return kChainringTeeth;
+    case Field::Cassette:
+        return kCogTeeth;
+    case Field::Tyre:
+    case Field::Diameter:
+        return kDiameterMm;
+    case Field::Circumference:
+        return kCircumferenceMm;
+    case Field::CrankLength:
+        return kCrankTenthsMm;
+    case Field::Cadence:
+    case Field::CadenceBand:
+        return kCadence;
+    }
+    return {};
+}
+
+calc::Result<void, SetupFault> FindSetupFault(const Setup& setup) {
+    if (auto fault = TeethFault(Field::Chainrings, setup.chainrings, kChainringCount); !fault) {
+        return fault;
+    }
+    if (auto fault = TeethFault(Field::Cassette, setup.cassette, kCogCount); !fault) {
+        return fault;
+    }
+    if (auto wheel = ResolveWheel(setup.wheel); !wheel) {
+        return calc::Failure{wheel.error()};
+    }
+    if (auto fault = InRange(Field::CrankLength, setup.crankTenthsMm); !fault) {
+        return fault;
+    }
+    if (auto fault = InRange(Field::Cadence, setup.cadence); !fault) {
+        return fault;
+    }
+    for (int end : {setup.cadenceBand.min, setup.cadenceBand.max}) {
+        if (auto fault = InRange(Field::CadenceBand, end); !fault) {
+            return fault;
+        }
+    }
+    if (setup.cadenceBand.min > setup.cadenceBand.max) {
+        SetupFault fault = Fault(SetupFaultKind::BandReversed, Field::CadenceBand,
+                                 setup.cadenceBand.min, kCadence);
+        fault.other = setup.cadenceBand.max;
+        return calc::Failure{fault};
+    }
+    return {};
+}
+
+calc::Result<WheelSize, SetupFault> ResolveWheel(const Wheel& wheel) {
+    switch (wheel.given) {
+    case WheelGiven::Tyre: {
+        const auto marking = calc::ParseTyreMarking(wheel.tyre);
+        if (!marking) {
+            SetupFault fault = Fault(SetupFaultKind::Tyre, Field::Tyre, 0, kDiameterMm);
+            fault.tyre = marking.error();
+            return calc::Failure{fault};
+        }
+        const int diameter = marking->DiameterMm();
+        if (!kDiameterMm.Contains(diameter)) {
+            SetupFault fault =
+                Fault(SetupFaultKind::TyreDiameter, Field::Tyre, diameter, kDiameterMm);
+            fault.marking = wheel.tyre;
+            return calc::Failure{fault};
+        }
+        return WheelSize{diameter, CircumferenceOf(diameter)};
+    }
+    case WheelGiven::Diameter:
+        if (auto fault = InRange(Field::Diameter, wheel.millimetres); !fault) {
+            return calc::Failure{fault.error()};
+        }
+        return WheelSize{wheel.millimetres, CircumferenceOf(wheel.millimetres)};
+    case WheelGiven::Circumference:
+        if (auto fault = InRange(Field::Circumference, wheel.millimetres); !fault) {
+            return calc::Failure{fault.error()};
+        }
+        return WheelSize{
+            calc::CircumferenceToDiameter(static_cast<std::int16_t>(wheel.millimetres)),
+            wheel.millimetres};
+    }
+    return calc::Failure{Fault(SetupFaultKind::OutOfRange, Field::Diameter, 0, kDiameterMm)};
+}
+
+std::vector<int> InIncreasingOrder(std::vector<int> cogs) {
+    std::sort(cogs.begin(), cogs.end());
+    return cogs;
+}
+
+} // namespace gearing

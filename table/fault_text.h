@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/tyre_marking.h"
+#include "gearing/setup.h"
+#include "gearing/setup_file.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace table {
+
+// Every reason the core gives, worded for the table program's user in one
+// safe line: French source texts through tr(), text from outside (a marking,
+// a key, a number as a file writes it) made printable and short.
+class FaultText {
+    Q_DECLARE_TR_FUNCTIONS(table::FaultText)
+
+public:
+    static QString Tyre(const calc::TyreFault& fault);
+    static QString Setup(const gearing::SetupFault& fault);
+    // The content of a setup file; the caller names the file.
+    static QString SetupFile(const gearing::SetupFileFault& fault);
+
+    // A value outside its field's range, the value written as given:
+    // «Plateaux : 80 dents est hors de la plage de 5 à 70 dents.»
+    static QString OutOfRange(gearing::Field field, const QString& value);
+    // A crank length in tenths of a millimetre: «172,5 mm».
+    static QString CrankLength(int tenthsMm);
+};
+
+// Text from outside as a message shows it: valid UTF-8, control characters
+// escaped, at most `maxCharacters` characters and «…».
+QString Printable(std::string_view text, std::size_t maxCharacters = 40);
+
+} // namespace table
