@@ -8,18 +8,14 @@
 
 namespace {
 
-const std::string kRoadFile = R"({
-    "format": "developpements-table",
-    "version": 1,
-    "name": "Route d'été",
-    "chainrings": [50, 34],
-    "cassette": [11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28],
-    "wheel": {"tyre": "25-622"},
-    "crankLength": 172.5,
-    "cadence": 90,
-    "cadenceBand": [80, 100]
+// The file a road setup writes, the same byte for byte as the reader's tests use.
+std::string RoadFile() {
+    gearing::Setup road;
+    road.name = "Route d'été";
+    return gearing::WriteSetup(road);
 }
-)";
+
+const std::string kRoadFile = RoadFile();
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
