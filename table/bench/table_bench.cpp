@@ -4,6 +4,7 @@
 #include "table/table_window.h"
 
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -24,6 +25,9 @@ class TableBench : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The window reads and writes settings: never the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void the_table_alone() {
         const drivetrain::Setup setup = LargestTable();
         QBENCHMARK {
