@@ -7,14 +7,51 @@ function integer(text) {
     return /^[0-9]{1,5}$/.test(text) ? Number(text) : NaN;
 }
 
-// {lang, gear, bad}: gear is null when the address names none; bad is set
-// when it names one that cannot be read.
+const kSetupKeys = ['rings', 'cogs', 'tyre', 'diameter', 'circumference', 'crank', 'cadence',
+                    'band', 'name'];
+
+function teeth(text) {
+    return /^[0-9]{1,3}([/-][0-9]{1,3})*$/.test(text) ? text.split(/[/-]/).map(Number) : null;
+}
+
+// The setup as a setup file's object, for the core to judge; null when the
+// address cannot even say one.
+function readSetup(params) {
+    const setup = {format: 'developpements-table', version: 1};
+    if (params.has('name')) {
+        setup.name = params.get('name');
+    }
+    setup.chainrings = teeth(params.get('rings') ?? '');
+    setup.cassette = teeth(params.get('cogs') ?? '');
+    const wheels = ['tyre', 'diameter', 'circumference'].filter((key) => params.has(key));
+    if (wheels.length !== 1 || !setup.chainrings || !setup.cassette) {
+        return null;
+    }
+    const [wheel] = wheels;
+    setup.wheel = {[wheel]: wheel === 'tyre' ? params.get(wheel) : integer(params.get(wheel))};
+    const crank = params.get('crank') ?? '';
+    setup.crankLength = /^[0-9]{1,4}(\.[0-9])?$/.test(crank) ? Number(crank) : NaN;
+    setup.cadence = integer(params.get('cadence') ?? '');
+    const band = (params.get('band') ?? '').split('-');
+    setup.cadenceBand = band.length === 2 ? band.map(integer) : [NaN, NaN];
+    const numbers = [setup.wheel.diameter, setup.wheel.circumference, setup.crankLength,
+                     setup.cadence, ...setup.cadenceBand];
+    return numbers.some((n) => Number.isNaN(n)) ? null : setup;
+}
+
+// {lang, gear, setup, measure, bad}: gear and setup are null when the
+// address names none; bad is set when it names one that cannot be read.
 export function readAddress(search) {
     const params = new URLSearchParams(search);
-    const result = {lang: params.get('lang'), gear: null, bad: false};
+    const result = {lang: params.get('lang'), gear: null, setup: null,
+                    measure: params.get('measure'), bad: false};
+    if (kSetupKeys.some((key) => params.has(key))) {
+        result.setup = readSetup(params);
+        result.bad = result.setup === null;
+    }
     const named = [...Object.values(kGearKeys), ...Object.values(kWheelKeys)].some(
         (key) => params.has(key));
-    if (!named) {
+    if (!named || result.bad) {
         return result;
     }
     const gear = {wheel: {}};
@@ -35,6 +72,22 @@ export function readAddress(search) {
 export function addressOf(state) {
     const params = new URLSearchParams();
     params.set('lang', state.lang);
+    if (state.setup) {
+        const s = state.setup;
+        if (s.name) {
+            params.set('name', s.name);
+        }
+        params.set('rings', s.chainrings.join('/'));
+        params.set('cogs', s.cassette.join('-'));
+        const [[wheel, value]] = Object.entries(s.wheel);
+        params.set(wheel, String(value));
+        params.set('crank', s.crankLength.toFixed(1));
+        params.set('cadence', String(s.cadence));
+        params.set('band', s.cadenceBand.join('-'));
+    }
+    if (state.measure && state.measure !== 'development') {
+        params.set('measure', state.measure);
+    }
     if (state.gear) {
         for (const [field, key] of Object.entries(kGearKeys)) {
             params.set(key, String(state.gear[field]));

@@ -3,10 +3,14 @@ import * as core from './core.js';
 import * as i18n from './i18n.js';
 import {addressOf, readAddress} from './address.js';
 import {Calculator} from './calculator.js';
+import {GearTableView} from './table.js';
 
 const notice = document.getElementById('notice');
 let calculator = null;
+let table = null;
 let gear = null; // the gear in the address; null until the rider changes one
+let setup = null; // likewise the table's setup
+let measure = 'development';
 
 function showNotice(message) {
     notice.textContent = message;
@@ -19,10 +23,11 @@ function relabel() {
     const button = document.getElementById('language');
     button.lang = other;
     calculator.relabel();
+    table.relabel();
 }
 
 function state() {
-    return {lang: i18n.language(), gear};
+    return {lang: i18n.language(), gear, setup, measure};
 }
 
 function remember() {
@@ -43,7 +48,58 @@ function follow() {
         bad = true;
     }
     calculator.set(gear ?? calculator.defaults());
+    measure = read.measure ?? 'development';
+    setup = read.setup;
+    if (setup && table.set(setup, measure)) {
+        bad = true;
+        setup = null;
+    }
+    if (!setup) {
+        table.set(table.core.defaultSetup(), measure);
+    }
     showNotice(bad ? i18n.text('badLink') : '');
+}
+
+function download(name, type, text) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type}));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+function fileBase() {
+    const name = (table.setup.name ?? '').replace(/[^\p{L}\p{N} _-]+/gu, '').trim();
+    return name || 'configuration';
+}
+
+// Open reads a file through the core's own reader; Save and Export write what
+// the table program writes.
+function wireFiles() {
+    const chooser = document.getElementById('table-file');
+    const status = document.getElementById('table-file-status');
+    document.getElementById('table-open').addEventListener('click', () => chooser.click());
+    chooser.addEventListener('change', async () => {
+        const file = chooser.files[0];
+        chooser.value = '';
+        if (!file) {
+            return;
+        }
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const refused = table.open(bytes);
+        status.textContent = refused ? i18n.text('fileRefused', file.name, refused)
+                                     : i18n.text('fileOpened', file.name);
+        status.classList.toggle('refused', Boolean(refused));
+    });
+    document.getElementById('table-save').addEventListener('click', () => {
+        download(`${fileBase()}.developpements.json`, 'application/json', table.savedFile());
+    });
+    document.getElementById('table-csv').addEventListener('click', () => {
+        download(`${fileBase() === 'configuration' ? 'table' : fileBase()}.csv`, 'text/csv',
+                 table.csvText());
+    });
 }
 
 async function start() {
@@ -60,6 +116,13 @@ async function start() {
         showNotice('');
         remember();
     });
+    table = new GearTableView(document.getElementById('table'), core, (edited, shown) => {
+        setup = edited;
+        measure = shown;
+        showNotice('');
+        remember();
+    });
+    wireFiles();
     document.getElementById('language').addEventListener('click', () => {
         i18n.setLanguage(i18n.languages.find((lang) => lang !== i18n.language()));
         relabel();
@@ -68,6 +131,8 @@ async function start() {
     window.addEventListener('popstate', follow);
     follow();
     document.body.dataset.ready = 'true';
+    // The first full table is on screen at the next frame (for the benchmarks).
+    requestAnimationFrame(() => performance.mark('table-shown'));
     // Offline use; a browser without service workers simply goes without.
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -38,3 +38,39 @@ export function diameterToCircumference(diameter) {
 export function circumferenceToDiameter(circumference) {
     return core._dev_circumference_to_diameter(circumference);
 }
+
+function withBytes(bytes) {
+    const buffer = core._dev_input(bytes.length);
+    core.HEAPU8.set(bytes, buffer);
+}
+
+export function tablePresets() {
+    return answer(core._dev_table_presets());
+}
+
+export function defaultSetup() {
+    return answer(core._dev_default_setup()).setup;
+}
+
+// A setup (the object of a setup file) and its table: {setup, table} or {fault}.
+export function table(setup) {
+    withInput(JSON.stringify(setup));
+    return answer(core._dev_table());
+}
+
+// A file's bytes, read by the same reader: {setup, table} or {fault}.
+export function readFile(bytes) {
+    withBytes(bytes);
+    return answer(core._dev_table());
+}
+
+// The file the table program would save: {file} or {fault}.
+export function setupFile(setup) {
+    withInput(JSON.stringify(setup));
+    return answer(core._dev_setup_file());
+}
+
+export function csv(setup) {
+    withInput(JSON.stringify(setup));
+    return answer(core._dev_csv());
+}

@@ -19,10 +19,14 @@ class Accessibility(PageTest):
         return found
 
     def check_states(self):
-        """The page at start, with a refused field, and in English."""
+        """The page at start, with refused fields and a refused file, and in English."""
         self.open()
         self.assertEqual(self.violations(), [])
         self.type_into('#gear-chainring', 'x')
+        self.type_into('#table-chainrings', 'x')
+        self.driver.execute_script(
+            'document.getElementById("table-file-status").textContent = "x";'
+            'document.getElementById("table-file-status").classList.add("refused")')
         self.assertEqual(self.violations(), [])
         self.find('#language').click()
         self.assertEqual(self.violations(), [])
@@ -40,33 +44,54 @@ class Accessibility(PageTest):
                     'return matchMedia("(prefers-color-scheme: dark)").matches'), dark)
         self.set_dark(False)
 
+    def tab_to(self, wanted, limit=60):
+        """Presses Tab until the element is focused; the ids passed on the way."""
+        passed = []
+        for _ in range(limit):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            now = self.driver.switch_to.active_element.get_attribute('id')
+            if now == wanted:
+                return passed
+            passed.append(now)
+        self.fail(f'Tab never reaches {wanted}; it passes {passed}')
+
     def test_keyboard_alone(self):
         self.open()
         keys = ActionChains(self.driver)
-        # The switch first, then the calculator's boxes and presets in reading order.
-        keys.send_keys(Keys.TAB).perform()
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'language')
-        order = []
-        for _ in range(9):
+        # The switch first, then the table's fields in reading order, then the calculator's.
+        self.assertEqual(self.tab_to('language'), [])
+        self.assertEqual(self.tab_to('table-measure'), [
+            'table-name', 'table-chainrings', 'table-chainsets', 'table-cassette',
+            'table-cassettes', 'table-wheel-given', 'table-tyre', 'table-tyres', 'table-diameter',
+            'table-circumference', 'table-crank', 'table-cadence', 'table-band-min',
+            'table-band-max', 'table-open', 'table-save', 'table-csv'])
+        keys.send_keys(Keys.ARROW_DOWN).perform()
+        self.assertIn('Vitesse', self.text('#gear-table caption'))
+        self.tab_to('gear-cog')
+        order = [self.driver.switch_to.active_element.get_attribute('id')]
+        for _ in range(8):
             keys.send_keys(Keys.TAB).perform()
             order.append(self.driver.switch_to.active_element.get_attribute('id'))
         self.assertEqual(order, ['gear-cog', 'gear-cog-presets', 'gear-chainring',
                                  'gear-chainring-presets', 'gear-diameter',
                                  'gear-diameter-presets', 'gear-circumference', 'gear-cadence',
                                  'gear-cadence-presets'])
-        # From the start again: the chainring's box, typed into, then its presets by arrow
-        # (from none, the first).
+        # From the start again: the chainrings typed, then the chainring's box of the
+        # calculator, typed into, then its presets by arrow (from none, the first).
         self.open()
-        keys.send_keys(Keys.TAB * 4).perform()
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'gear-chainring')
+        self.tab_to('table-chainrings')
+        keys.key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL).perform()
+        keys.send_keys('53/39', Keys.ENTER).perform()
+        self.assertEqual(self.text('#gear-table thead th'), 'Plateau 53')
+        self.tab_to('gear-chainring')
         keys.key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL).perform()
         keys.send_keys('39', Keys.ENTER).perform()
         self.assertEqual(self.text('#gear-development'), '7.80 m')
         keys.send_keys(Keys.TAB, Keys.ARROW_DOWN).perform()
         self.assertEqual(self.find('#gear-chainring').get_attribute('value'), '22')
         # Back to the switch, which Enter presses.
-        keys.key_down(Keys.SHIFT).send_keys(Keys.TAB * 4).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'language')
+        self.open()
+        self.tab_to('language')
         keys.send_keys(Keys.ENTER).perform()
         self.assertEqual(self.text('label[for="gear-cog"]'), 'Cog')
 
@@ -79,6 +104,10 @@ class Phone(PageTest):
             with self.subTest(query=query):
                 self.open(query)
                 self.type_into('#gear-circumference', 'beaucoup trop long pour un nombre')
+                self.type_into('#table-cassette', '11-12-13-14-15-16-17-19-21-24-28-32-36-42')
+                self.type_into('#table-chainrings', '53/39/30')
+                self.assertEqual(len(self.driver.find_elements(
+                    'css selector', '#gear-table tbody tr')), 14)
                 self.assertLessEqual(
                     self.driver.execute_script('return document.documentElement.scrollWidth'),
                     self.driver.execute_script('return window.innerWidth'))

@@ -3,6 +3,7 @@
 // answer, a JSON text, from the returned pointer, valid until the next call.
 #include "calc/wheel.h"
 #include "web/wasm/calculator_api.h"
+#include "web/wasm/table_api.h"
 
 #include <cstdint>
 #include <emscripten.h>
@@ -45,6 +46,27 @@ EMSCRIPTEN_KEEPALIVE int dev_diameter_to_circumference(int diameter) {
 
 EMSCRIPTEN_KEEPALIVE int dev_circumference_to_diameter(int circumference) {
     return calc::CircumferenceToDiameter(static_cast<std::int16_t>(circumference));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dev_table_presets() {
+    return Answer(web::TablePresetsJson());
+}
+
+// The input holds a setup file's text.
+EMSCRIPTEN_KEEPALIVE const char* dev_table() {
+    return Answer(web::TableJson(input));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dev_default_setup() {
+    return Answer(web::DefaultSetupJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dev_setup_file() {
+    return Answer(web::SetupFileJson(input));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dev_csv() {
+    return Answer(web::CsvJson(input));
 }
 
 } // extern "C"

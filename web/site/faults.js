@@ -1,0 +1,173 @@
+// The core's reasons for refusing a setup or a file, worded in the page's
+// language: each names the field or the key, the value and the range.
+import {language} from './i18n.js';
+
+const fieldTexts = {
+    fr: {
+        chainrings: ['Plateaux', 'dents'], cassette: ['Cassette', 'dents'], tyre: ['Pneu', 'mm'],
+        diameter: ['Diamètre de roue', 'mm'], circumference: ['Circonférence de roue', 'mm'],
+        crankLength: ['Longueur de manivelle', 'mm'], cadence: ['Fréquence de pédalage', 'tr/min'],
+        cadenceBand: ['Plage de fréquence de pédalage', 'tr/min'],
+    },
+    en: {
+        chainrings: ['Chainrings', 'teeth'], cassette: ['Cassette', 'teeth'], tyre: ['Tyre', 'mm'],
+        diameter: ['Wheel diameter', 'mm'], circumference: ['Wheel circumference', 'mm'],
+        crankLength: ['Crank length', 'mm'], cadence: ['Cadence', 'rpm'],
+        cadenceBand: ['Cadence band', 'rpm'],
+    },
+};
+
+const syntaxTexts = {
+    fr: {
+        invalidUtf8: 'texte qui n\'est pas de l\'UTF-8 valide', illegalValue: 'valeur invalide',
+        illegalNumber: 'nombre invalide', truncatedNumber: 'le texte s\'arrête au milieu d\'un nombre',
+        numberTooLarge: 'nombre trop grand', illegalEscape: 'séquence d\'échappement invalide',
+        controlCharacter: 'caractère de contrôle dans une chaîne',
+        unterminatedString: 'chaîne non terminée (guillemet manquant)',
+        expectedName: 'un nom entre guillemets est attendu', expectedColon: '« : » attendu après un nom',
+        unterminatedObject: '« , » ou « } » attendue dans un objet',
+        unterminatedArray: '« , » ou « ] » attendu dans une liste', tooDeep: 'imbrication trop profonde',
+        textAfterEnd: 'texte en trop après la fin de l\'objet',
+    },
+    en: {
+        invalidUtf8: 'text that is not valid UTF-8', illegalValue: 'invalid value',
+        illegalNumber: 'invalid number', truncatedNumber: 'the text ends within a number',
+        numberTooLarge: 'number too large', illegalEscape: 'invalid escape sequence',
+        controlCharacter: 'control character in a string',
+        unterminatedString: 'unterminated string (missing quote)',
+        expectedName: 'a quoted name was expected', expectedColon: '“:” expected after a name',
+        unterminatedObject: '“,” or “}” expected in an object',
+        unterminatedArray: '“,” or “]” expected in a list', tooDeep: 'nesting too deep',
+        textAfterEnd: 'more text after the end of the object',
+    },
+};
+
+function tenths(value) {
+    const sign = value < 0 ? '-' : '';
+    const magnitude = Math.abs(value);
+    const separator = language() === 'fr' ? ',' : '.';
+    return `${sign}${Math.floor(magnitude / 10)}${separator}${magnitude % 10}`;
+}
+
+function valueText(field, value) {
+    return field === 'crankLength' ? tenths(value) : String(value);
+}
+
+// Long texts from a file are cut, so that a message stays one short line.
+function shown(text) {
+    const printable = String(text).replace(/[\u0000-\u001f\u007f]/g, '?');
+    return printable.length > 40 ? `${printable.slice(0, 40)}…` : printable;
+}
+
+function tyreText(tyre) {
+    const fr = language() === 'fr';
+    const [min, max] = tyre.range;
+    switch (tyre.kind) {
+    case 'invalidText':
+        return fr ? 'Pneu : le marquage n\'est pas un texte valable.' : 'Tyre: the marking is not valid text.';
+    case 'beadSeatFirst':
+        return fr ? `Pneu : « ${shown(tyre.marking)} » donne le talon avant la largeur ; écrivez « ${tyre.widthMm}-${tyre.beadSeatMm} ».`
+                  : `Tyre: “${shown(tyre.marking)}” gives the bead seat before the width; write “${tyre.widthMm}-${tyre.beadSeatMm}”.`;
+    case 'widthOutOfRange':
+        return fr ? `Pneu : la largeur ${tyre.widthMm} mm est hors de la plage de ${min} à ${max} mm.`
+                  : `Tyre: the width ${tyre.widthMm} mm is outside the range ${min} to ${max} mm.`;
+    case 'beadSeatOutOfRange':
+        return fr ? `Pneu : le diamètre de talon ${tyre.beadSeatMm} mm est hors de la plage de ${min} à ${max} mm.`
+                  : `Tyre: the bead seat ${tyre.beadSeatMm} mm is outside the range ${min} to ${max} mm.`;
+    default:
+        return fr ? `Pneu : « ${shown(tyre.marking)} » n'est pas un marquage reconnu ; écrivez par exemple « 25-622 », « 700x25C » ou « 29x2.2 ».`
+                  : `Tyre: “${shown(tyre.marking)}” is not a marking this page reads; write for instance “25-622”, “700x25C” or “29x2.2”.`;
+    }
+}
+
+export function setupFaultText(fault) {
+    const fr = language() === 'fr';
+    const [label, unit] = fieldTexts[language()][fault.field];
+    const [min, max] = fault.range;
+    switch (fault.kind) {
+    case 'count': {
+        const what = fault.field === 'chainrings' ? (fr ? 'plateaux' : 'chainrings')
+                                                  : (fr ? 'pignons' : 'cogs');
+        return fr ? `${label} : ${fault.value} ${what}, il en faut de ${min} à ${max}.`
+                  : `${label}: ${fault.value} ${what}; from ${min} to ${max} are needed.`;
+    }
+    case 'repeated': {
+        const what = fault.field === 'chainrings' ? (fr ? 'le plateau' : 'the chainring')
+                                                  : (fr ? 'le pignon' : 'the cog');
+        return fr ? `${label} : ${what} de ${fault.value} dents figure deux fois ; chacun ne compte qu'une fois.`
+                  : `${label}: ${what} of ${fault.value} teeth is given twice; each counts once.`;
+    }
+    case 'tyre':
+        return tyreText(fault.tyre);
+    case 'tyreDiameter':
+        return fr ? `Pneu : « ${shown(fault.marking)} » donne un diamètre de ${fault.value} mm, hors de la plage de ${min} à ${max} mm.`
+                  : `Tyre: “${shown(fault.marking)}” gives a diameter of ${fault.value} mm, outside the range ${min} to ${max} mm.`;
+    case 'bandReversed':
+        return fr ? `${label} : le minimum ${fault.value} tr/min dépasse le maximum ${fault.other} tr/min.`
+                  : `${label}: the minimum ${fault.value} rpm is above the maximum ${fault.other} rpm.`;
+    default:
+        return fr ? `${label} : ${valueText(fault.field, fault.value)} ${unit} est hors de la plage de ${valueText(fault.field, min)} à ${valueText(fault.field, max)} ${unit}.`
+                  : `${label}: ${valueText(fault.field, fault.value)} ${unit} is outside the range ${valueText(fault.field, min)} to ${valueText(fault.field, max)} ${unit}.`;
+    }
+}
+
+const keyList = 'format, version, name, chainrings, cassette, wheel, crankLength, cadence, cadenceBand';
+
+export function fileFaultText(fault) {
+    const fr = language() === 'fr';
+    const key = fr ? `« ${shown(fault.key)} »` : `“${shown(fault.key)}”`;
+    switch (fault.kind) {
+    case 'tooLarge':
+        return fr ? `Le fichier fait ${fault.bytes} octets ; un fichier de réglages en fait au plus 1 048 576.`
+                  : `The file has ${fault.bytes} bytes; a setup file has 1,048,576 at most.`;
+    case 'empty':
+        return fr ? 'Le fichier est vide.' : 'The file is empty.';
+    case 'syntax':
+        return fr ? `Ligne ${fault.line}, colonne ${fault.column} : ${syntaxTexts.fr[fault.syntax]}.`
+                  : `Line ${fault.line}, column ${fault.column}: ${syntaxTexts.en[fault.syntax]}.`;
+    case 'notAnObject':
+        return fr ? 'Le fichier doit contenir un objet JSON { … }.' : 'The file must hold a JSON object { … }.';
+    case 'unknownKey':
+        return fr ? `Clé inconnue ${key} ; les clés sont ${keyList}.` : `Unknown key ${key}; the keys are ${keyList}.`;
+    case 'missingKey':
+        return fr ? `${key} manque.` : `${key} is missing.`;
+    case 'wrongFormat':
+        return fr ? '« format » doit valoir "developpements-table" : ce n\'est pas un fichier de réglages de la table des développements.'
+                  : '“format” must be "developpements-table": this is not a setup file of the gear table.';
+    case 'unsupportedVersion':
+        return fr ? `« version » ${shown(fault.value || '?')} n'est pas prise en charge ; cette page lit la version 1.`
+                  : `“version” ${shown(fault.value || '?')} is not supported; this page reads version 1.`;
+    case 'notANumber':
+        return fr ? `${key} doit être un nombre entier.` : `${key} must be a whole number.`;
+    case 'notWhole':
+        return fr ? `${key} : ${shown(fault.value)} n'est pas un nombre entier.` : `${key}: ${shown(fault.value)} is not a whole number.`;
+    case 'notAList':
+        return fr ? `${key} doit être une liste de nombres entiers, comme [50, 34].`
+                  : `${key} must be a list of whole numbers, like [50, 34].`;
+    case 'wheelForm':
+        return fr ? '« wheel » doit être {"tyre": "25-622"}, {"diameter": 672} ou {"circumference": 2105}.'
+                  : '“wheel” must be {"tyre": "25-622"}, {"diameter": 672} or {"circumference": 2105}.';
+    case 'tyreNotText':
+        return fr ? '« wheel.tyre » doit être un marquage de pneu entre guillemets, comme "25-622".'
+                  : '“wheel.tyre” must be a tyre marking in quotes, like "25-622".';
+    case 'crankNotANumber':
+        return fr ? '« crankLength » doit être une longueur en mm, comme 172.5.' : '“crankLength” must be a length in mm, like 172.5.';
+    case 'crankNotTenths':
+        return fr ? `« crankLength » : ${shown(fault.value)} mm n'est pas donné au dixième de millimètre.`
+                  : `“crankLength”: ${shown(fault.value)} mm is not given to the tenth of a millimetre.`;
+    case 'bandForm':
+        return fr ? '« cadenceBand » doit être [minimum, maximum], comme [80, 100].'
+                  : '“cadenceBand” must be [minimum, maximum], like [80, 100].';
+    case 'nameNotText':
+        return fr ? '« name » doit être un texte entre guillemets.' : '“name” must be text in quotes.';
+    case 'outOfRange': {
+        const [label, unit] = fieldTexts[language()][fault.field];
+        return fr ? `${label} : ${shown(fault.value)} ${unit} est hors de la plage (${key}).`
+                  : `${label}: ${shown(fault.value)} ${unit} is outside the range (${key}).`;
+    }
+    case 'unsound':
+        return fault.setup ? `${setupFaultText(fault.setup)}` : '';
+    default:
+        return fr ? 'Ce fichier n\'est pas un fichier de réglages.' : 'This is not a setup file.';
+    }
+}

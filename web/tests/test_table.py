@@ -1,0 +1,128 @@
+"""The gear table as a rider edits it: fields in the table program's texts,
+presets, the wheel given three ways, mistakes said in place with the last
+valid table kept, the setup in the address, figures in the language's form."""
+import unittest
+
+from selenium.webdriver.support.ui import Select
+
+from harness import PageTest
+
+
+class Table(PageTest):
+    def corner(self):
+        """The first cell (largest chainring, smallest cog) and the table's shape."""
+        cells = self.driver.find_elements('css selector', '#gear-table tbody td')
+        rows = self.driver.find_elements('css selector', '#gear-table tbody tr')
+        return cells[0].text, len(rows)
+
+    def test_start_shows_the_road_setup_with_headers_caption_and_range(self):
+        with self.no_console_errors():
+            self.open()
+            self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
+            self.assertEqual(self.text('#gear-table caption'),
+                             'Table des développements — Développement (m)')
+            self.assertEqual(self.text('#gear-table tbody tr:first-child th'), 'Pignon 11')
+            self.assertEqual(self.find('#gear-table thead th').get_attribute('scope'), 'col')
+            self.assertEqual(self.corner(), ('9,60', 11))
+            self.assertEqual(self.text('#table-range'), 'Étendue totale : 374 %')
+            labels = [self.text(f'label[for="table-{key}"]') for key in
+                      ['chainrings', 'cassette', 'tyre', 'diameter', 'circumference', 'crank',
+                       'cadence', 'measure']]
+            self.assertEqual(labels, ['Plateaux', 'Cassette', 'Pneu', 'Diamètre', 'Circonférence',
+                                      'Manivelles', 'Fréquence de pédalage', 'Mesure'])
+            self.assertEqual(self.text('#table fieldset legend'), 'Plage de fréquence')
+
+    def test_edits_and_presets_change_the_table(self):
+        self.open()
+        Select(self.find('#table-chainsets')).select_by_visible_text('50/39/30')
+        Select(self.find('#table-cassettes')).select_by_visible_text('11-25 (10 vitesses)')
+        self.assertEqual(len(self.driver.find_elements('css selector', '#gear-table thead th')), 4)
+        self.type_into('#table-cassette', '11 12, 13-14')
+        self.assertEqual(self.find('#table-cassette').get_attribute('value'), '11-12-13-14')
+        self.assertEqual(self.corner(), ('9,60', 4))
+        Select(self.find('#table-measure')).select_by_value('speed')
+        self.assertEqual(self.corner()[0], '51,82')
+        self.type_into('#table-cadence', '100')
+        self.assertEqual(self.corner()[0], '57,57')
+
+    def test_the_wheel_given_three_ways(self):
+        self.open()
+        self.assertEqual(self.find('#table-diameter').get_attribute('readonly'), 'true')
+        self.type_into('#table-tyre', '700x28C')
+        self.assertEqual(self.find('#table-diameter').get_attribute('value'), '678')
+        self.assertEqual(self.find('#table-circumference').get_attribute('value'), '2129')
+        Select(self.find('#table-wheel-given')).select_by_value('circumference')
+        self.assertIsNone(self.find('#table-circumference').get_attribute('readonly'))
+        self.type_into('#table-circumference', '2000')
+        self.assertEqual(self.find('#table-diameter').get_attribute('value'), '636')
+        self.assertEqual(self.corner()[0], '9,09')
+        self.assertFalse(self.find('#table-tyres').is_enabled())
+        Select(self.find('#table-wheel-given')).select_by_value('tyre')
+        self.assertEqual(self.find('#table-diameter').get_attribute('value'), '678')
+        Select(self.find('#table-tyres')).select_by_visible_text('28-622 (700x28C)')
+        self.assertEqual(self.find('#table-tyre').get_attribute('value'), '28-622')
+
+    def test_a_mistake_is_said_beside_its_field_and_the_table_stays(self):
+        cases = [
+            ('#table-chainrings', '50/3a', 'chainrings',
+             'Plateaux : « 50/3a » n\'est pas une liste de dentures ; écrivez les plateaux '
+             'séparés par « / », par exemple « 50/34 ».'),
+            ('#table-chainrings', '80/34', 'chainrings',
+             'Plateaux : 80 dents est hors de la plage de 5 à 70 dents.'),
+            ('#table-cassette', '11-12-12', 'cassette',
+             'Cassette : le pignon de 12 dents figure deux fois ; chacun ne compte qu\'une fois.'),
+            ('#table-tyre', 'pneu', 'tyre', 'Pneu : « pneu » n\'est pas un marquage reconnu'),
+            ('#table-crank', '17,25', 'crank', 'Manivelles : « 17,25 » n\'est pas une longueur'),
+            ('#table-crank', '300', 'crank',
+             'Longueur de manivelle : 300,0 mm est hors de la plage de 100,0 à 250,0 mm.'),
+            ('#table-band-min', '120', 'band-min', 'Plage de fréquence de pédalage : le minimum '
+             '120 tr/min dépasse le maximum 100 tr/min.'),
+        ]
+        with self.no_console_errors():
+            self.open()
+            for box, text, field, message in cases:
+                with self.subTest(text=text):
+                    self.type_into(box, text)
+                    self.assertIn(message, self.text(f'#table-{field}-fault'))
+                    self.assertEqual(self.find(box).get_attribute('aria-invalid'), 'true')
+                    self.assertEqual(self.corner(), ('9,60', 11))
+                    self.open()
+
+    def test_the_setup_in_the_address_and_back(self):
+        self.open()
+        self.type_into('#table-chainrings', '46/30')
+        self.type_into('#table-crank', '170')
+        link = self.driver.current_url
+        self.assertIn('rings=46%2F30', link)
+        self.driver.get('about:blank')
+        self.driver.get(link)
+        self.wait_ready()
+        self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '46/30')
+        self.assertEqual(self.find('#table-crank').get_attribute('value'), '170,0')
+        self.assertEqual(self.corner()[0], '8,83')
+        self.type_into('#table-cadence', '95')
+        self.driver.back()
+        self.assertEqual(self.find('#table-cadence').get_attribute('value'), '90')
+        self.assertEqual(self.find('#table-crank').get_attribute('value'), '170,0')
+        # Past the blank page, into the first visit's own steps.
+        self.driver.back()
+        self.driver.back()
+        self.wait_ready()
+        self.driver.back()
+        self.assertEqual(self.find('#table-crank').get_attribute('value'), '172,5')
+        self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '46/30')
+        self.driver.back()
+        self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
+        self.open('?rings=46/30&cogs=11-28&tyre=25-622&crank=172.5&cadence=90&band=80-300')
+        self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
+        self.assertIn('voici la configuration par défaut', self.text('#notice'))
+
+    def test_english_figures_take_a_point(self):
+        self.open('?lang=en&measure=ratio')
+        self.assertEqual(self.text('#gear-table caption'), 'Gear table — Ratio')
+        self.assertEqual(self.text('#gear-table tbody tr:first-child th'), 'Cog 11')
+        self.assertEqual(self.corner()[0], '4.55')
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,190 @@
+#include "web/wasm/fault_json.h"
+
+#include <string_view>
+
+namespace web {
+namespace {
+
+std::string_view FieldName(gearing::Field field) {
+    using gearing::Field;
+    switch (field) {
+    case Field::Chainrings:
+        return "chainrings";
+    case Field::Cassette:
+        return "cassette";
+    case Field::Tyre:
+        return "tyre";
+    case Field::Diameter:
+        return "diameter";
+    case Field::Circumference:
+        return "circumference";
+    case Field::CrankLength:
+        return "crankLength";
+    case Field::Cadence:
+        return "cadence";
+    case Field::CadenceBand:
+        return "cadenceBand";
+    }
+    return "chainrings";
+}
+
+std::string_view SetupKindName(gearing::SetupFaultKind kind) {
+    using gearing::SetupFaultKind;
+    switch (kind) {
+    case SetupFaultKind::Count:
+        return "count";
+    case SetupFaultKind::OutOfRange:
+        return "outOfRange";
+    case SetupFaultKind::Repeated:
+        return "repeated";
+    case SetupFaultKind::Tyre:
+        return "tyre";
+    case SetupFaultKind::TyreDiameter:
+        return "tyreDiameter";
+    case SetupFaultKind::BandReversed:
+        return "bandReversed";
+    }
+    return "outOfRange";
+}
+
+std::string_view TyreKindName(calc::TyreFaultKind kind) {
+    using calc::TyreFaultKind;
+    switch (kind) {
+    case TyreFaultKind::InvalidText:
+        return "invalidText";
+    case TyreFaultKind::Unrecognised:
+        return "unrecognised";
+    case TyreFaultKind::BeadSeatFirst:
+        return "beadSeatFirst";
+    case TyreFaultKind::WidthOutOfRange:
+        return "widthOutOfRange";
+    case TyreFaultKind::BeadSeatOutOfRange:
+        return "beadSeatOutOfRange";
+    }
+    return "unrecognised";
+}
+
+std::string_view FileKindName(gearing::SetupFileFaultKind kind) {
+    using gearing::SetupFileFaultKind;
+    switch (kind) {
+    case SetupFileFaultKind::TooLarge:
+        return "tooLarge";
+    case SetupFileFaultKind::Empty:
+        return "empty";
+    case SetupFileFaultKind::Syntax:
+        return "syntax";
+    case SetupFileFaultKind::NotAnObject:
+        return "notAnObject";
+    case SetupFileFaultKind::UnknownKey:
+        return "unknownKey";
+    case SetupFileFaultKind::MissingKey:
+        return "missingKey";
+    case SetupFileFaultKind::WrongFormat:
+        return "wrongFormat";
+    case SetupFileFaultKind::UnsupportedVersion:
+        return "unsupportedVersion";
+    case SetupFileFaultKind::NotANumber:
+        return "notANumber";
+    case SetupFileFaultKind::NotWhole:
+        return "notWhole";
+    case SetupFileFaultKind::NotAList:
+        return "notAList";
+    case SetupFileFaultKind::WheelForm:
+        return "wheelForm";
+    case SetupFileFaultKind::TyreNotText:
+        return "tyreNotText";
+    case SetupFileFaultKind::CrankNotANumber:
+        return "crankNotANumber";
+    case SetupFileFaultKind::CrankNotTenths:
+        return "crankNotTenths";
+    case SetupFileFaultKind::BandForm:
+        return "bandForm";
+    case SetupFileFaultKind::NameNotText:
+        return "nameNotText";
+    case SetupFileFaultKind::OutOfRange:
+        return "outOfRange";
+    case SetupFileFaultKind::Unsound:
+        return "unsound";
+    }
+    return "syntax";
+}
+
+std::string_view SyntaxName(gearing::JsonSyntax syntax) {
+    using gearing::JsonSyntax;
+    switch (syntax) {
+    case JsonSyntax::InvalidUtf8:
+        return "invalidUtf8";
+    case JsonSyntax::IllegalValue:
+        return "illegalValue";
+    case JsonSyntax::IllegalNumber:
+        return "illegalNumber";
+    case JsonSyntax::TruncatedNumber:
+        return "truncatedNumber";
+    case JsonSyntax::NumberTooLarge:
+        return "numberTooLarge";
+    case JsonSyntax::IllegalEscape:
+        return "illegalEscape";
+    case JsonSyntax::ControlCharacter:
+        return "controlCharacter";
+    case JsonSyntax::UnterminatedString:
+        return "unterminatedString";
+    case JsonSyntax::ExpectedName:
+        return "expectedName";
+    case JsonSyntax::ExpectedColon:
+        return "expectedColon";
+    case JsonSyntax::UnterminatedObject:
+        return "unterminatedObject";
+    case JsonSyntax::UnterminatedArray:
+        return "unterminatedArray";
+    case JsonSyntax::TooDeep:
+        return "tooDeep";
+    case JsonSyntax::TextAfterEnd:
+        return "textAfterEnd";
+    }
+    return "illegalValue";
+}
+
+void WriteRange(JsonWriter& json, int min, int max) {
+    json.BeginArray().Integer(min).Integer(max).EndArray();
+}
+
+} // namespace
+
+void WriteSetupFault(JsonWriter& json, const gearing::SetupFault& fault) {
+    json.BeginObject();
+    json.Key("kind").String(SetupKindName(fault.kind));
+    json.Key("field").String(FieldName(fault.field));
+    json.Key("value").Integer(fault.value);
+    json.Key("other").Integer(fault.other);
+    json.Key("range");
+    WriteRange(json, fault.range.min, fault.range.max);
+    json.Key("marking").String(fault.marking);
+    json.Key("tyre").BeginObject();
+    json.Key("kind").String(TyreKindName(fault.tyre.kind));
+    json.Key("marking").String(fault.tyre.marking);
+    json.Key("widthMm").Integer(fault.tyre.widthMm);
+    json.Key("beadSeatMm").Integer(fault.tyre.beadSeatMm);
+    json.Key("range");
+    WriteRange(json, fault.tyre.min, fault.tyre.max);
+    json.EndObject();
+    json.EndObject();
+}
+
+void WriteSetupFileFault(JsonWriter& json, const gearing::SetupFileFault& fault) {
+    json.BeginObject();
+    json.Key("kind").String(FileKindName(fault.kind));
+    json.Key("key").String(fault.key);
+    json.Key("value").String(fault.value);
+    json.Key("field").String(FieldName(fault.field));
+    json.Key("bytes").Integer(static_cast<long long>(fault.bytes));
+    json.Key("syntax").String(SyntaxName(fault.syntax));
+    json.Key("line").Integer(static_cast<long long>(fault.line));
+    json.Key("column").Integer(static_cast<long long>(fault.column));
+    if (fault.kind == gearing::SetupFileFaultKind::Unsound) {
+        json.Key("setup");
+        WriteSetupFault(json, fault.setup);
+    }
+    json.EndObject();
+}
+
+} // namespace web

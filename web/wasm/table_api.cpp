@@ -1,0 +1,166 @@
+#include "web/wasm/table_api.h"
+
+#include "calc/drivetrain_presets.h"
+#include "gearing/csv_text.h"
+#include "gearing/gear_table.h"
+#include "gearing/setup_file.h"
+#include "web/wasm/fault_json.h"
+#include "web/wasm/json_writer.h"
+
+#include <span>
+#include <utility>
+
+namespace web {
+namespace {
+
+void WriteTeeth(JsonWriter& json, std::span<const int> teeth) {
+    json.BeginArray();
+    for (const int count : teeth) {
+        json.Integer(count);
+    }
+    json.EndArray();
+}
+
+std::string Joined(std::span<const int> teeth, char separator) {
+    std::string text;
+    for (const int count : teeth) {
+        if (!text.empty()) {
+            text += separator;
+        }
+        text += std::to_string(count);
+    }
+    return text;
+}
+
+void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
+    json.BeginObject();
+    json.Key("chainrings");
+    WriteTeeth(json, table.chainrings);
+    json.Key("cogs");
+    WriteTeeth(json, table.cogs);
+    json.Key("cells").BeginArray();
+    for (const gearing::GearCell& cell : table.cells) {
+        json.BeginArray()
+            .String(cell.development)
+            .String(cell.speed)
+            .String(cell.speedMin)
+            .String(cell.speedMax)
+            .String(cell.ratio)
+            .String(cell.gearInches)
+            .String(cell.gainRatio)
+            .Boolean(cell.crossChained)
+            .Boolean(cell.overlaps)
+            .EndArray();
+    }
+    json.EndArray();
+    json.Key("steps").BeginArray();
+    for (const std::string& step : table.steps) {
+        json.String(step);
+    }
+    json.EndArray();
+    json.Key("range").Integer(table.rangePercent);
+    json.Key("wheel")
+        .BeginArray()
+        .Integer(table.wheel.diameterMm)
+        .Integer(table.wheel.circumferenceMm)
+        .EndArray();
+    json.EndObject();
+}
+
+// The file's setup, kept in `setup`, and its table; a file the reader takes
+// gives a sound setup, so the table's own fault is only a safeguard.
+calc::Result<gearing::GearTable, gearing::SetupFileFault> ReadTable(std::string_view file,
+                                                                    gearing::Setup& setup) {
+    auto read = gearing::ReadSetup(file);
+    if (!read) {
+        return calc::Failure{read.error()};
+    }
+    setup = std::move(*read);
+    auto table = gearing::ComputeGearTable(setup);
+    if (!table) {
+        gearing::SetupFileFault fault;
+        fault.kind = gearing::SetupFileFaultKind::Unsound;
+        fault.setup = table.error();
+        return calc::Failure{fault};
+    }
+    return std::move(*table);
+}
+
+} // namespace
+
+std::string TablePresetsJson() {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("chainsets").BeginArray();
+    for (const calc::ChainsetPreset& preset : calc::ChainsetPresets) {
+        json.BeginArray().String(preset.name).String(Joined(preset.chainrings, '/')).EndArray();
+    }
+    json.EndArray();
+    json.Key("cassettes").BeginArray();
+    for (const calc::CassettePreset& preset : calc::CassettePresets) {
+        json.BeginArray().String(preset.name).String(Joined(preset.cogs, '-')).EndArray();
+    }
+    json.EndArray();
+    json.Key("tyres").BeginArray();
+    for (const calc::TyrePreset& preset : calc::TyrePresets) {
+        json.BeginArray().String(calc::IsoMarking(preset.size)).String(preset.usual).EndArray();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Text();
+}
+
+std::string TableJson(std::string_view setupFile) {
+    gearing::Setup setup;
+    const auto table = ReadTable(setupFile, setup);
+    JsonWriter json;
+    json.BeginObject();
+    if (table) {
+        json.Key("setup").Raw(gearing::WriteSetup(setup));
+        json.Key("table");
+        WriteTable(json, *table);
+    } else {
+        json.Key("fault");
+        WriteSetupFileFault(json, table.error());
+    }
+    json.EndObject();
+    return json.Text();
+}
+
+std::string DefaultSetupJson() {
+    JsonWriter json;
+    json.BeginObject().Key("setup").Raw(gearing::WriteSetup(gearing::Setup{})).EndObject();
+    return json.Text();
+}
+
+std::string SetupFileJson(std::string_view setupFile) {
+    gearing::Setup setup;
+    const auto table = ReadTable(setupFile, setup);
+    JsonWriter json;
+    json.BeginObject();
+    if (table) {
+        json.Key("file").String(gearing::WriteSetup(setup));
+    } else {
+        json.Key("fault");
+        WriteSetupFileFault(json, table.error());
+    }
+    json.EndObject();
+    return json.Text();
+}
+
+std::string CsvJson(std::string_view setupFile) {
+    gearing::Setup setup;
+    const auto table = ReadTable(setupFile, setup);
+    JsonWriter json;
+    json.BeginObject();
+    if (table) {
+        json.Key("csv").String(gearing::CsvText(*table));
+    } else {
+        json.Key("fault");
+        WriteSetupFileFault(json, table.error());
+    }
+    json.EndObject();
+    return json.Text();
+}
+
+} // namespace web

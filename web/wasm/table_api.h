@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// The table program's model for the page, each answer a JSON text. A setup
+// crosses as the text of a setup file, read by the same reader as files are.
+
+// The preset chainsets, cassettes and tyres:
+//   {"chainsets": [["50/34", [50, 34]], …], "cassettes": [["11-28 (11 vitesses)", [11, …]], …],
+//    "tyres": [["25-622", "700x25C"], …]}
+std::string TablePresetsJson();
+
+// The setup a new page starts from: {"setup": <the setup as a file>}.
+std::string DefaultSetupJson();
+
+// The setup read and written again, as the table program saves it:
+// {"file": "{\n    \"format\": …"}, or {"fault": …}.
+std::string SetupFileJson(std::string_view setupFile);
+
+// The setup read and its table, or why it has none:
+//   {"setup": <the setup as a file>, "table": {"chainrings": […], "cogs": […],
+//    "cells": [[development, speed, speedMin, speedMax, ratio, gearInches, gainRatio,
+//               crossChained, overlaps], …] row by row, "steps": […], "range": 245,
+//    "wheel": [diameter, circumference]}}
+//   {"fault": {"kind": "syntax", "line": 3, "column": 7, …}}
+std::string TableJson(std::string_view setupFile);
+
+// The table of the setup as CSV, byte for byte as the table program writes
+// it: {"csv": "chainring,cog,…\r\n…"}, or {"fault": …}.
+std::string CsvJson(std::string_view setupFile);
+
+} // namespace web
