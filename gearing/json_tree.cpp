@@ -13,6 +13,18 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The parser writes the C library's decimal point into a number's text, a
+// comma under a French locale; the file's own text has a point there, the
+// only character of a JSON number that is neither a digit, a sign nor an exponent.
+std::string FileNumberText(std::string text) {
+    for (char& c : text) {
+        if (!(c >= '0' && c <= '9') && c != '-' && c != '+' && c != 'e' && c != 'E') {
+            c = '.';
+        }
+    }
+    return text;
+}
+
 bool IsStructural(char c) {
     return c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',';
 }
@@ -34,7 +46,9 @@ public:
     }
     bool number_integer(json::number_integer_t value) { return Number(std::to_string(value)); }
     bool number_unsigned(json::number_unsigned_t value) { return Number(std::to_string(value)); }
-    bool number_float(json::number_float_t, const json::string_t& text) { return Number(text); }
+    bool number_float(json::number_float_t, const json::string_t& text) {
+        return Number(FileNumberText(text));
+    }
     bool string(json::string_t& value) {
         JsonValue item;
         item.type = JsonValue::Type::String;

@@ -1,8 +1,8 @@
 #include "table/kept_setup_offer.h"
 
-#include "drivetrain/setup_file.h"
 #include "table/file_fault_text.h"
 #include "table/recovery_files.h"
+#include "table/setup_reading.h"
 #include "table/table_window.h"
 
 #include <QCoreApplication>
@@ -30,11 +30,9 @@ void KeptSetupOffer::Run(TableWindow& window) {
     const QString& path = kept.front();
     const QString title = tr("Table des développements");
     const std::string systemPath = QFile::encodeName(path).toStdString();
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(systemPath);
-    if (!read.setup) {
-        const QString why = read.fileFault
-                                ? FileFaultText::Of(FileAction::Read, systemPath, *read.fileFault)
-                                : read.error;
+    const auto read = ReadSetupFile(systemPath);
+    if (!read) {
+        const QString& why = read.error();
         // Set aside, so that it is not offered again, and kept for a look.
         const QString aside = path + QStringLiteral(".illisible");
         QFile::rename(path, aside);
@@ -59,7 +57,7 @@ void KeptSetupOffer::Run(TableWindow& window) {
     box.exec();
     // A box closed by the session's end has no choice: the file stays.
     if (box.clickedButton() == restore) {
-        window.RestoreUnsaved(*read.setup);
+        window.RestoreUnsaved(*read);
         QFile::remove(path);
     } else if (box.clickedButton() == remove) {
         QFile::remove(path);

@@ -11,6 +11,7 @@
 #include "table/recent_files.h"
 #include "table/setup_change.h"
 #include "table/setup_form.h"
+#include "table/setup_reading.h"
 #include "table/table_copy.h"
 
 #include <QAbstractButton>
@@ -295,17 +296,13 @@ bool TableWindow::OpenFile(const QString& path) {
 }
 
 bool TableWindow::OpenSystemPath(const std::string& path) {
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
-    if (read.fileFault) {
-        ShowError(table::FileFaultText::Of(table::FileAction::Read, path, *read.fileFault));
-        return false;
-    }
-    if (!read.setup) {
-        ShowError(read.error);
+    const auto read = table::ReadSetupFile(path);
+    if (!read) {
+        ShowError(read.error());
         return false;
     }
     undo_->clear();
-    Adopt(*read.setup);
+    Adopt(*read);
     SetCurrentFile(path);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gearing/setup_file.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -85,6 +86,20 @@ TEST(ReadSetup, NumbersAreReadExactlyWhateverTheirSpelling) {
     }
     const auto read = ReadSetup(Replaced(kRoadFile, "[50, 34]", "[5e1, 340e-1]"));
     ASSERT_TRUE(read);
+    EXPECT_EQ(read->chainrings, (std::vector<int>{50, 34}));
+}
+
+// The programs run under the user's locale, whose decimal point may be a comma
+// (the build compiles fr_FR.UTF-8 for the tests; LOCPATH names it).
+TEST(ReadSetup, NumbersReadTheSameUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no fr_FR.UTF-8 locale";
+    }
+    const auto read = ReadSetup(Replaced(kRoadFile, "[50, 34]", "[5e1, 340e-1]"));
+    std::setlocale(LC_ALL, previous.c_str());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->crankTenthsMm, 1725);
     EXPECT_EQ(read->chainrings, (std::vector<int>{50, 34}));
 }
 

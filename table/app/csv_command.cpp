@@ -1,8 +1,10 @@
 #include "table/app/csv_command.h"
 
-#include "drivetrain/csv_export.h"
-#include "drivetrain/gear_table.h"
-#include "drivetrain/setup_file.h"
+#include "fileio/read_whole_file.h"
+#include "gearing/csv_text.h"
+#include "gearing/gear_table.h"
+#include "gearing/setup_file.h"
+#include "table/fault_text.h"
 #include "table/file_fault_text.h"
 
 #include <cstring>
@@ -21,22 +23,24 @@ void Say(std::ostream& err, const QString& message) {
 } // namespace
 
 int RunCsvCommand(const std::string& path, std::ostream& out, std::ostream& err) {
-    const drivetrain::SetupRead read = drivetrain::ReadSetupFile(path);
-    if (read.fileFault) {
-        Say(err, FileFaultText::Of(FileAction::Read, path, *read.fileFault));
+    const auto bytes = fileio::ReadWholeFile(path, gearing::kMaxSetupFileBytes);
+    if (!bytes) {
+        Say(err, FileFaultText::Of(FileAction::Read, path, bytes.error()));
         return kFailure;
     }
-    if (!read.setup) {
-        Say(err, read.error);
+    const auto setup = gearing::ReadSetup(*bytes);
+    if (!setup) {
+        Say(err, QStringLiteral("%1 : %2").arg(FileFaultText::Shown(path),
+                                               FaultText::SetupFile(setup.error())));
         return kFailure;
     }
-    const drivetrain::GearTable gears = drivetrain::ComputeGearTable(*read.setup);
-    if (!gears.error.isEmpty()) {
-        Say(err, gears.error);
+    const auto gears = gearing::ComputeGearTable(*setup);
+    if (!gears) {
+        Say(err, FaultText::Setup(gears.error()));
         return kFailure;
     }
-    const QByteArray csv = drivetrain::CsvText(gears);
-    out.write(csv.constData(), csv.size());
+    const std::string csv = gearing::CsvText(*gears);
+    out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
     out.flush();
     if (!out) {
         Say(err, QStringLiteral("Impossible d'écrire le tableau sur la sortie standard."));
