@@ -5,6 +5,7 @@
 #include "gearing/setup.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace table {
@@ -13,7 +14,16 @@ namespace table {
 // (the same as the web page's), or the one line that says why it gives none.
 calc::Result<drivetrain::Setup, QString> ReadSetupFile(const std::string& path);
 
-// The core's setup as the window holds it.
+// The core's setup as the window holds it, and back.
 drivetrain::Setup WindowSetup(const gearing::Setup& setup);
+gearing::Setup CoreSetup(const drivetrain::Setup& setup);
+
+// The first fault of a setup the fields describe, worded by the table program,
+// or nothing when it is sound.
+struct WordedFault {
+    drivetrain::Field field;
+    QString reason;
+};
+std::optional<WordedFault> FindWordedFault(const drivetrain::Setup& setup);
 
 } // namespace table

@@ -396,7 +396,7 @@ std::optional<drivetrain::Setup> TableWindow::UnsavedSetup() const {
     // A sound value typed but not yet confirmed counts, read without a word.
     const auto read = form_->Read();
     if (const auto* typed = std::get_if<drivetrain::Setup>(&read);
-        typed != nullptr && *typed != setup_ && !drivetrain::FindSetupFault(*typed)) {
+        typed != nullptr && *typed != setup_ && !table::FindWordedFault(*typed)) {
         return *typed;
     }
     return isWindowModified() ? std::optional(setup_) : std::nullopt;
@@ -428,9 +428,8 @@ void TableWindow::TakeForm() {
     std::optional<SetupForm::Fault> fault;
     if (const auto* formFault = std::get_if<SetupForm::Fault>(&read)) {
         fault = *formFault;
-    } else if (const auto setupFault =
-                   drivetrain::FindSetupFault(std::get<drivetrain::Setup>(read))) {
-        fault = SetupForm::Fault{setupFault->field, setupFault->message};
+    } else if (const auto setupFault = table::FindWordedFault(std::get<drivetrain::Setup>(read))) {
+        fault = SetupForm::Fault{setupFault->field, setupFault->reason};
     }
     if (fault) {
         // Shown in place, the typed text kept for mending; the setup stays as it was.

@@ -323,6 +323,16 @@ private Q_SLOTS:
         QVERIFY2(ShownFault().contains("25-622"), "no hint to write 25-622");
     }
 
+    void a_tooth_count_out_of_range_reads_in_the_right_number() {
+        if (!InFrench()) {
+            QSKIP("the singular is a French rule here");
+        }
+        TypeInto("chainrings", QStringLiteral("1"));
+        QVERIFY2(ShownFault().contains(QStringLiteral("Plateaux : 1 dent est hors de la plage de "
+                                                      "5 à 70 dents.")),
+                 qPrintable(ShownFault()));
+    }
+
     void a_cadence_band_upside_down_is_refused_in_place() {
         auto* low = Child<QSpinBox>("bandMin");
         low->setFocus();
