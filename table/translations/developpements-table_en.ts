@@ -4,7 +4,7 @@
 <context>
     <name>FileFaultText</name>
     <message>
-        <source>erreur d'entrée-sortie du disque ou du périphérique</source>
+        <source>erreur d&apos;entrée-sortie du disque ou du périphérique</source>
         <translation>input/output error of the disk or device</translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <translation>reading failed.</translation>
     </message>
     <message>
-        <source>l'écriture a échoué.</source>
+        <source>l&apos;écriture a échoué.</source>
         <translation>writing failed.</translation>
     </message>
     <message>
@@ -48,11 +48,11 @@
         <translation>reading failed (%1).</translation>
     </message>
     <message>
-        <source>l'écriture a échoué (%1).</source>
+        <source>l&apos;écriture a échoué (%1).</source>
         <translation>writing failed (%1).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'existe pas.</source>
+        <source>Le fichier %1 n&apos;existe pas.</source>
         <translation>The file %1 does not exist.</translation>
     </message>
     <message>
@@ -68,27 +68,27 @@
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>%1 : le fichier fait %2 octets, plus que la limite de %3 ; il n'a pas été lu.</source>
+        <source>%1 : le fichier fait %2 octets, plus que la limite de %3 ; il n&apos;a pas été lu.</source>
         <translation>%1: the file is %2 bytes, over the limit of %3; it was not read.</translation>
     </message>
     <message>
-        <source>%1 : le fichier dépasse la limite de %2 ; il n'a pas été lu.</source>
+        <source>%1 : le fichier dépasse la limite de %2 ; il n&apos;a pas été lu.</source>
         <translation>%1: the file is over the limit of %2; it was not read.</translation>
     </message>
     <message>
-        <source>le fichier n'existe pas.</source>
+        <source>le fichier n&apos;existe pas.</source>
         <translation>the file does not exist.</translation>
     </message>
     <message>
-        <source>c'est un dossier, pas un fichier.</source>
+        <source>c&apos;est un dossier, pas un fichier.</source>
         <translation>it is a folder, not a file.</translation>
     </message>
     <message>
-        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket).</source>
+        <source>ce n&apos;est pas un fichier ordinaire (tube, périphérique ou socket).</source>
         <translation>it is not a regular file (pipe, device or socket).</translation>
     </message>
     <message>
-        <source>ce n'est pas un fichier ordinaire (tube, périphérique ou socket) ; il n'a pas été touché.</source>
+        <source>ce n&apos;est pas un fichier ordinaire (tube, périphérique ou socket) ; il n&apos;a pas été touché.</source>
         <translation>it is not a regular file (pipe, device or socket); it was left untouched.</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
         <translation>the disk is full.</translation>
     </message>
     <message>
-        <source>le dossier n'existe pas.</source>
+        <source>le dossier n&apos;existe pas.</source>
         <translation>the folder does not exist.</translation>
     </message>
     <message>
@@ -120,11 +120,11 @@
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <source>Impossible d'enregistrer %1 : %2</source>
+        <source>Impossible d&apos;enregistrer %1 : %2</source>
         <translation>Cannot save %1: %2</translation>
     </message>
     <message>
-        <source>Impossible d'exporter %1 : %2</source>
+        <source>Impossible d&apos;exporter %1 : %2</source>
         <translation>Cannot export %1: %2</translation>
     </message>
 </context>
@@ -135,7 +135,7 @@
         <translation>Gear table</translation>
     </message>
     <message>
-        <source>Des modifications non enregistrées ont été conservées à la fin d'une session précédente (%1).
+        <source>Des modifications non enregistrées ont été conservées à la fin d&apos;une session précédente (%1).
 Les restaurer ?</source>
         <translation>Unsaved changes were kept when an earlier session ended (%1).
 Restore them?</translation>
@@ -153,7 +153,7 @@ Restore them?</translation>
         <translation>&amp;Later</translation>
     </message>
     <message>
-        <source>Des modifications conservées d'une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous %1.
+        <source>Des modifications conservées d&apos;une session précédente ne peuvent pas être relues ; le fichier est mis de côté sous %1.
 %2</source>
         <translation>Changes kept from an earlier session cannot be read back; the file is set aside as %1.
 %2</translation>
@@ -162,7 +162,7 @@ Restore them?</translation>
 <context>
     <name>table::CommandLine</name>
     <message>
-        <source>Table des développements : tous les braquets d'un vélo.</source>
+        <source>Table des développements : tous les braquets d&apos;un vélo.</source>
         <translation>Gear table: every gear of a bicycle.</translation>
     </message>
     <message>
@@ -175,7 +175,7 @@ Restore them?</translation>
     </message>
     <message>
         <source>Langue de la fenêtre : fr ou en (sinon, celle du système).</source>
-        <translation>Language of the window: fr or en (otherwise the system's).</translation>
+        <translation>Language of the window: fr or en (otherwise the system&apos;s).</translation>
     </message>
     <message>
         <source>langue</source>
@@ -207,6 +207,254 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::FaultText</name>
+    <message>
+        <source>largeur-siège en mm (25-622, 37-584), tailles françaises (700x25C, 650x38B, 650x35A, 650x23C), pouces décimaux (29x2.2, 28x1.6, 27.5x2.25, 26x1.95, 24x1.75, 20x1.75, 16x1.75), pouces fractionnaires (26 x 1 3/8, 27 x 1 1/4, 28 x 1 1/2)</source>
+        <translation>width-bead seat in mm (25-622, 37-584), French sizes (700x25C, 650x38B, 650x35A, 650x23C), decimal inches (29x2.2, 28x1.6, 27.5x2.25, 26x1.95, 24x1.75, 20x1.75, 16x1.75), fractional inches (26 x 1 3/8, 27 x 1 1/4, 28 x 1 1/2)</translation>
+    </message>
+    <message>
+        <source>%1%2,%3 mm</source>
+        <translation>%1%2.%3 mm</translation>
+    </message>
+    <message>
+        <source>Plateaux</source>
+        <translation>Chainrings</translation>
+    </message>
+    <message>
+        <source>Cassette</source>
+        <translation>Cassette</translation>
+    </message>
+    <message>
+        <source>Pneu</source>
+        <translation>Tyre</translation>
+    </message>
+    <message>
+        <source>Diamètre de roue</source>
+        <translation>Wheel diameter</translation>
+    </message>
+    <message>
+        <source>Circonférence de roue</source>
+        <translation>Wheel circumference</translation>
+    </message>
+    <message>
+        <source>Longueur de manivelle</source>
+        <translation>Crank length</translation>
+    </message>
+    <message>
+        <source>Fréquence de pédalage</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Plage de fréquence de pédalage</source>
+        <translation>Cadence band</translation>
+    </message>
+    <message>
+        <source>%1 dents</source>
+        <translation>%1 teeth</translation>
+    </message>
+    <message>
+        <source>%1 tr/min</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dent(s)</source>
+        <translation>
+            <numerusform>%n tooth</numerusform>
+            <numerusform>%n teeth</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 : %2 est hors de la plage de %3 à %4.</source>
+        <translation>%1: %2 is outside the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>texte qui n&apos;est pas de l&apos;UTF-8 valide</source>
+        <translation>text that is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>valeur invalide</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>nombre invalide</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>le texte s&apos;arrête au milieu d&apos;un nombre</source>
+        <translation>the text stops in the middle of a number</translation>
+    </message>
+    <message>
+        <source>nombre trop grand</source>
+        <translation>number too large</translation>
+    </message>
+    <message>
+        <source>séquence d&apos;échappement invalide</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>caractère de contrôle dans une chaîne</source>
+        <translation>control character in a string</translation>
+    </message>
+    <message>
+        <source>chaîne non terminée (guillemet manquant)</source>
+        <translation>unterminated string (missing quotation mark)</translation>
+    </message>
+    <message>
+        <source>un nom entre guillemets est attendu</source>
+        <translation>a name in quotation marks is expected</translation>
+    </message>
+    <message>
+        <source>« : » attendu après un nom</source>
+        <translation>“:” expected after a name</translation>
+    </message>
+    <message>
+        <source>« , » ou « } » attendue dans un objet</source>
+        <translation>“,” or “}” expected in an object</translation>
+    </message>
+    <message>
+        <source>« , » ou « ] » attendu dans une liste</source>
+        <translation>“,” or “]” expected in a list</translation>
+    </message>
+    <message>
+        <source>imbrication trop profonde</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>texte en trop après la fin de l&apos;objet</source>
+        <translation>extra text after the end of the object</translation>
+    </message>
+    <message>
+        <source>erreur de syntaxe</source>
+        <translation>syntax error</translation>
+    </message>
+    <message>
+        <source>Pneu : le marquage n&apos;est pas un texte UTF-8 valide (octet %1).</source>
+        <translation>Tyre: the marking is not valid UTF-8 text (byte %1).</translation>
+    </message>
+    <message>
+        <source>Pneu : «%1» n&apos;est pas un marquage reconnu. Formes acceptées : %2.</source>
+        <translation>Tyre: “%1” is not a recognised marking. Accepted forms: %2.</translation>
+    </message>
+    <message>
+        <source>Pneu : «%1» donne le diamètre avant la largeur. Écrivez «%2-%3» : la largeur d&apos;abord, puis le diamètre de siège, en mm.</source>
+        <translation>Tyre: “%1” gives the diameter before the width. Write “%2-%3”: the width first, then the bead seat diameter, in mm.</translation>
+    </message>
+    <message>
+        <source>Pneu : la largeur de «%1», %2 mm, est hors de la plage de %3 à %4 mm.</source>
+        <translation>Tyre: the width of “%1”, %2 mm, is outside the range %3 to %4 mm.</translation>
+    </message>
+    <message>
+        <source>Pneu : le diamètre de siège de «%1», %2 mm, est hors de la plage de %3 à %4 mm.</source>
+        <translation>Tyre: the bead seat diameter of “%1”, %2 mm, is outside the range %3 to %4 mm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plateaux : %n plateau(x), il en faut de %1 à %2.</source>
+        <translation>
+            <numerusform>Chainrings: %n chainring; %1 to %2 are needed.</numerusform>
+            <numerusform>Chainrings: %n chainrings; %1 to %2 are needed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cassette : %n pignon(s), il en faut de %1 à %2.</source>
+        <translation>
+            <numerusform>Cassette: %n cog; %1 to %2 are needed.</numerusform>
+            <numerusform>Cassette: %n cogs; %1 to %2 are needed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plateaux : le plateau de %1 dents figure deux fois ; chacun doit être différent des autres.</source>
+        <translation>Chainrings: the %1-tooth chainring appears twice; each must differ from the others.</translation>
+    </message>
+    <message>
+        <source>Cassette : le pignon de %1 dents figure deux fois ; chacun doit être différent des autres.</source>
+        <translation>Cassette: the %1-tooth cog appears twice; each must differ from the others.</translation>
+    </message>
+    <message>
+        <source>Pneu : «%1» donne un diamètre de %2 mm, hors de la plage de %3 à %4 mm.</source>
+        <translation>Tyre: “%1” gives a diameter of %2 mm, outside the range %3 to %4 mm.</translation>
+    </message>
+    <message>
+        <source>Plage de fréquence de pédalage : le minimum %1 tr/min dépasse le maximum %2 tr/min.</source>
+        <translation>Cadence band: the minimum %1 rpm is above the maximum %2 rpm.</translation>
+    </message>
+    <message>
+        <source>le fichier fait %1 octets, plus que la limite de %2 octets (1 Mio) ; il n&apos;a pas été lu.</source>
+        <translation>the file is %1 bytes, over the limit of %2 bytes (1 MiB); it was not read.</translation>
+    </message>
+    <message>
+        <source>le fichier est vide.</source>
+        <translation>the file is empty.</translation>
+    </message>
+    <message>
+        <source>erreur JSON ligne %1, colonne %2 : %3.</source>
+        <translation>JSON error at line %1, column %2: %3.</translation>
+    </message>
+    <message>
+        <source>le fichier doit contenir un objet JSON { … }.</source>
+        <translation>the file must contain a JSON object { … }.</translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 ; les clés sont %2.</source>
+        <translation>unknown key %1; the keys are %2.</translation>
+    </message>
+    <message>
+        <source>%1 manque.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 doit valoir &quot;%2&quot; : ce n&apos;est pas un fichier de réglages de la table des développements.</source>
+        <translation>%1 must be &quot;%2&quot;: this is not a Gear table setup file.</translation>
+    </message>
+    <message>
+        <source>%1 %2 n&apos;est pas prise en charge ; ce programme lit la version %3.</source>
+        <translation>%1 %2 is not supported; this program reads version %3.</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre entier.</source>
+        <translation>%1 must be a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 n&apos;est pas un nombre entier.</source>
+        <translation>%1: %2 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste de nombres entiers, comme [50, 34].</source>
+        <translation>%1 must be a list of whole numbers, like [50, 34].</translation>
+    </message>
+    <message>
+        <source>%1 doit être {&quot;tyre&quot;: &quot;25-622&quot;}, {&quot;diameter&quot;: 672} ou {&quot;circumference&quot;: 2105}.</source>
+        <translation>%1 must be {&quot;tyre&quot;: &quot;25-622&quot;}, {&quot;diameter&quot;: 672} or {&quot;circumference&quot;: 2105}.</translation>
+    </message>
+    <message>
+        <source>%1 doit être un marquage de pneu entre guillemets, comme &quot;25-622&quot;.</source>
+        <translation>%1 must be a tyre marking in quotation marks, like &quot;25-622&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 doit être une longueur en mm, comme 172.5.</source>
+        <translation>%1 must be a length in mm, like 172.5.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 mm n&apos;est pas donné au dixième de millimètre.</source>
+        <translation>%1: %2 mm is not given to the tenth of a millimetre.</translation>
+    </message>
+    <message>
+        <source>%1 doit être [minimum, maximum], comme [80, 100].</source>
+        <translation>%1 must be [minimum, maximum], like [80, 100].</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte entre guillemets.</source>
+        <translation>%1 must be text in quotation marks.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>table::GearChart</name>
     <message>
         <source>Graphique des développements</source>
@@ -215,7 +463,9 @@ Restore them?</translation>
     <message numerus="yes">
         <source>Plateau %1 : %n braquet(s).</source>
         <translation>
-            <numerusform>Chainring %1: %n gear.</numerusform><numerusform>Chainring %1: %n gears.</numerusform></translation>
+            <numerusform>Chainring %1: %n gear.</numerusform>
+            <numerusform>Chainring %1: %n gears.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,7 +499,7 @@ Restore them?</translation>
         <translation>Gain ratio: %1</translation>
     </message>
     <message>
-        <source>Chevauche un braquet d'un autre plateau</source>
+        <source>Chevauche un braquet d&apos;un autre plateau</source>
         <translation>Overlaps a gear on another chainring</translation>
     </message>
     <message>
@@ -518,11 +768,11 @@ Restore them?</translation>
         <translation>Cadence &amp;band:</translation>
     </message>
     <message>
-        <source>Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les plateaux séparés par « / », par exemple « 50/34 ».</source>
+        <source>Plateaux : « %1 » n&apos;est pas une liste de dentures ; écrivez les plateaux séparés par « / », par exemple « 50/34 ».</source>
         <translation>Chainrings: “%1” is not a list of tooth counts; write the chainrings separated by “/”, for example “50/34”.</translation>
     </message>
     <message>
-        <source>Cassette : « %1 » n'est pas une liste de dentures ; écrivez les pignons séparés par « - », par exemple « 11-12-13-14-15 ».</source>
+        <source>Cassette : « %1 » n&apos;est pas une liste de dentures ; écrivez les pignons séparés par « - », par exemple « 11-12-13-14-15 ».</source>
         <translation>Cassette: “%1” is not a list of tooth counts; write the cogs separated by “-”, for example “11-12-13-14-15”.</translation>
     </message>
 </context>
@@ -561,7 +811,7 @@ Restore them?</translation>
         <translation>Mea&amp;sure:</translation>
     </message>
     <message>
-        <source>≈ : chevauchement, à moins de 3 % d'un braquet d'un autre plateau. En grisé : braquets croisés.</source>
+        <source>≈ : chevauchement, à moins de 3 % d&apos;un braquet d&apos;un autre plateau. En grisé : braquets croisés.</source>
         <translation>≈: overlap, within 3% of a gear on another chainring. Dimmed: cross-chained gears.</translation>
     </message>
     <message>
@@ -612,7 +862,7 @@ Save the changes?</translation>
     </message>
     <message>
         <source>Ne pas enregistrer</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>Édi&amp;tion</source>
@@ -651,14 +901,14 @@ Save the changes?</translation>
         <translation>About %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d'un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d&apos;un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Every gear of a bicycle: developments, speeds, ratios, steps and overlaps, worked out to the hundredth.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>table::UnsavedKeeper</name>
     <message>
-        <source>developpements-table : les modifications non enregistrées n'ont pas pu être conservées : %1</source>
+        <source>developpements-table : les modifications non enregistrées n&apos;ont pas pu être conservées : %1</source>
         <translation>developpements-table: the unsaved changes could not be kept: %1</translation>
     </message>
     <message>
