@@ -316,7 +316,8 @@ private Q_SLOTS:
     void the_reason_names_the_field_and_the_accepted_range() {
         TypeInto("chainrings", QStringLiteral("80/34"));
         const QString reason = ShownFault();
-        QVERIFY2(reason.contains("Plateaux") && reason.contains("80") && reason.contains("5 à 70"),
+        QVERIFY2(reason.contains(Tr("Plateaux", "Chainrings")) && reason.contains("80") &&
+                     reason.contains(Tr("5 à 70", "5 to 70")),
                  qPrintable(reason));
         TypeInto("chainrings", QStringLiteral("50/34"));
         TypeInto("tyre", QStringLiteral("622-25"));
@@ -324,13 +325,11 @@ private Q_SLOTS:
     }
 
     void a_tooth_count_out_of_range_reads_in_the_right_number() {
-        if (!InFrench()) {
-            QSKIP("the singular is a French rule here");
-        }
         TypeInto("chainrings", QStringLiteral("1"));
-        QVERIFY2(ShownFault().contains(QStringLiteral("Plateaux : 1 dent est hors de la plage de "
-                                                      "5 à 70 dents.")),
-                 qPrintable(ShownFault()));
+        QVERIFY2(
+            ShownFault().contains(Tr("Plateaux : 1 dent est hors de la plage de 5 à 70 dents.",
+                                     "Chainrings: 1 tooth is outside the range 5 to 70 teeth.")),
+            qPrintable(ShownFault()));
     }
 
     void a_cadence_band_upside_down_is_refused_in_place() {
@@ -455,8 +454,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inMessage");
         QByteArray truncated = kRoute.toUtf8();
         truncated.truncate(truncated.size() / 2);
-        QTest::newRow("truncated") << truncated << "ligne";
-        QTest::newRow("not JSON") << QByteArray("chainrings = 50") << "ligne";
+        QTest::newRow("truncated") << truncated << Tr("ligne", "line");
+        QTest::newRow("not JSON") << QByteArray("chainrings = 50") << Tr("ligne", "line");
         QByteArray outOfRange = kRoute.toUtf8();
         outOfRange.replace("\"cadence\": 95", "\"cadence\": 250");
         QTest::newRow("cadence out of range") << outOfRange << "250";
