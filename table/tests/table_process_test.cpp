@@ -14,6 +14,10 @@
 
 namespace {
 
+// A start under a sanitizer on a loaded machine can take many seconds; a
+// window that never comes still fails, only later.
+constexpr int kWindowWaitMs = 60000;
+
 const QString kProgram = QStringLiteral(PROGRAM_PATH);
 
 const QByteArray kRoute = R"({"format": "developpements-table", "version": 1, "name": "Route",
@@ -120,7 +124,7 @@ public:
                 window = found.isEmpty() ? QString() : found.front();
                 return !window.isEmpty();
             },
-            15000);
+            kWindowWaitMs);
         return shown ? window : QString();
     }
 
@@ -251,7 +255,7 @@ private Q_SLOTS:
                 }
                 return !box.isEmpty();
             },
-            15000);
+            kWindowWaitMs);
         QVERIFY2(offered, "no offer to restore");
         desktop.Keys(box, {QStringLiteral("Return")}); // « Restaurer », the default
         QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^Sans titre\\* — ")).isEmpty(),
