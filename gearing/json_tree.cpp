@@ -95,8 +95,8 @@ private:
             container.items.push_back(std::move(item));
             return &container.items.back();
         }
-        container.members.emplace_back(std::move(key_), std::move(item));
-        return &container.members.back().second;
+        container.members.push_back(JsonMember{std::move(key_), std::move(item)});
+        return &container.members.back().value;
     }
 
     bool Add(JsonValue item) {
@@ -258,8 +258,8 @@ private:
 
 const JsonValue* JsonValue::Member(std::string_view key) const {
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        if (it->first == key) {
-            return &it->second;
+        if (it->key == key) {
+            return &it->value;
         }
     }
     return nullptr;

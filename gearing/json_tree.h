@@ -10,6 +10,8 @@
 
 namespace gearing {
 
+struct JsonMember;
+
 // A JSON document as the setup reader needs it: numbers keep the text they
 // were written with, so that nothing is rounded before the reader decides.
 struct JsonValue {
@@ -18,10 +20,16 @@ struct JsonValue {
     bool boolean = false;
     std::string text; // a string's UTF-8, or a number as written («172.5», «1e300»)
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members; // in the file's order
+    std::vector<JsonMember> members; // in the file's order
 
     // The member's value, the last one of that name; null when there is none.
     const JsonValue* Member(std::string_view key) const;
+};
+
+// A named struct, not a std::pair: a pair cannot hold the type it is part of.
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // Why a text is no JSON document, and the byte where that shows.

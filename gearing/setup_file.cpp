@@ -129,9 +129,9 @@ public:
 
     Read<Setup> Whole() {
         for (const auto& member : object_.members) {
-            if (std::find(kSetupFileKeys.begin(), kSetupFileKeys.end(), member.first) ==
+            if (std::find(kSetupFileKeys.begin(), kSetupFileKeys.end(), member.key) ==
                 kSetupFileKeys.end()) {
-                return Refused(Kind::UnknownKey, member.first);
+                return Refused(Kind::UnknownKey, member.key);
             }
         }
         const JsonValue* format = Required("format");

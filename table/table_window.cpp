@@ -155,8 +155,10 @@ TableWindow::TableWindow(QWidget* parent)
 }
 
 TableWindow::~TableWindow() {
-    // Destroying the fields takes their focus away, which must not read them.
+    // Destroying the fields takes their focus away, which must not read them;
+    // the undo stack, cleared as it goes, must not call a window half gone.
     disconnect(form_, nullptr, this, nullptr);
+    disconnect(undo_, nullptr, this, nullptr);
 }
 
 void TableWindow::BuildMenus() {

@@ -13,8 +13,8 @@ TEST(ParseJson, KeepsNumbersAsWrittenAndMembersInOrder) {
     ASSERT_TRUE(tree);
     ASSERT_EQ(tree->type, JsonValue::Type::Object);
     ASSERT_EQ(tree->members.size(), 4U);
-    EXPECT_EQ(tree->members[0].first, "b");
-    EXPECT_EQ(tree->members[1].first, "a");
+    EXPECT_EQ(tree->members[0].key, "b");
+    EXPECT_EQ(tree->members[1].key, "a");
     const JsonValue& numbers = *tree->Member("b");
     ASSERT_EQ(numbers.items.size(), 4U);
     EXPECT_EQ(numbers.items[0].text, "172.5");
