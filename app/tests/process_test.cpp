@@ -1,36 +1,12 @@
 // The program as a process: how it ends when the session ends it, and how it
 // starts without a display.
+#include "testing/caught_signals.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
-
-namespace {
-
-// True once the process catches every one of the signals: read from the kernel's
-// own account, so that the signal is never sent before the program is ready for it.
-bool CatchesSignals(qint64 pid, std::initializer_list<int> wanted) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-            for (const int signal : wanted) {
-                if (!ok || (caught & (1ULL << (signal - 1))) == 0) {
-                    return false;
-                }
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 class ProcessTest : public QObject {
     Q_OBJECT

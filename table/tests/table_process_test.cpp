@@ -1,6 +1,8 @@
 // The table program as a process: how it ends when the session ends it or it
 // crashes, what it keeps then and offers back at the next start, and how it
 // starts without a display.
+#include "testing/caught_signals.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -23,28 +25,6 @@ const QString kProgram = QStringLiteral(PROGRAM_PATH);
 const QByteArray kRoute = R"({"format": "developpements-table", "version": 1, "name": "Route",
  "chainrings": [50, 34], "cassette": [11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28],
  "wheel": {"tyre": "25-622"}, "crankLength": 172.5, "cadence": 90, "cadenceBand": [80, 100]})";
-
-// True once the process catches every one of the signals: read from the kernel's
-// own account, so that the signal is never sent before the program is ready for it.
-bool CatchesSignals(qint64 pid, std::initializer_list<int> wanted) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-            for (const int signal : wanted) {
-                if (!ok || (caught & (1ULL << (signal - 1))) == 0) {
-                    return false;
-                }
-            }
-            return true;
-        }
-    }
-    return false;
-}
 
 bool WaitUntilCaught(const QProcess& program) {
     return QTest::qWaitFor(
