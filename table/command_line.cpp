@@ -32,6 +32,15 @@ bool NeedsNoWindow(int argc, char* argv[]) {
     return false;
 }
 
+bool DrawsWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--card") == 0 || std::strncmp(argv[i], "--card=", 7) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Language ChosenLanguage(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString code;
@@ -62,7 +71,12 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
                                   Texts::tr("Langue de la fenêtre : fr ou en (sinon, celle du "
                                             "système)."),
                                   Texts::tr("langue"));
+    const QCommandLineOption card(
+        QStringLiteral("card"),
+        Texts::tr("Écrit dans PDF la carte de poche des braquets de fichier, sans fenêtre."),
+        Texts::tr("PDF"));
     parser.addOption(csv);
+    parser.addOption(card);
     parser.addOption(lang);
     parser.addPositionalArgument(Texts::tr("fichier"),
                                  Texts::tr("Configuration à ouvrir dans la fenêtre."),
@@ -97,7 +111,11 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
     if (files.size() > 1 || (parser.isSet(csv) && !files.isEmpty())) {
         return refuse(Texts::tr("un seul fichier à la fois."));
     }
+    if (parser.isSet(card) && (files.size() != 1 || parser.isSet(csv))) {
+        return refuse(Texts::tr("--card demande un seul fichier de réglages, sans --csv."));
+    }
     line.csvFile = parser.value(csv);
+    line.cardFile = parser.value(card);
     line.file = files.value(0);
     return line;
 }

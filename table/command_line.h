@@ -12,13 +12,18 @@ namespace table {
 // What `developpements-table` was asked to do, once its command line is read.
 struct CommandLine {
     Language language = Language::French;
-    QString csvFile; // --csv FILE: its table on standard output, no window
-    QString file;    // the setup to open in the window, if any
+    QString csvFile;  // --csv FILE: its table on standard output, no window
+    QString cardFile; // --card OUT.pdf: the pocket card of `file` written there, no window
+    QString file;     // the setup to open in the window, if any
 };
 
 // True when the command line asks only for text (--csv, --help, --version):
 // the program then needs no display and starts no window.
 bool NeedsNoWindow(int argc, char* argv[]);
+
+// True when the command line asks for the pocket card (--card): the program
+// then draws text, which needs fonts but no display, nor any window.
+bool DrawsWithoutWindow(int argc, char* argv[]);
 
 // The language the command line asks for with --lang, or else the system's.
 // An unknown one falls back to the system's, for ParseCommandLine to refuse.

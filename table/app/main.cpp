@@ -1,6 +1,8 @@
 // developpements-table: the window, opening FILE when given one, or with
-// --csv FILE the table of FILE as CSV on standard output, without a display.
+// --csv FILE the table of FILE as CSV on standard output, or with --card
+// OUT.pdf FILE its pocket card as a PDF, both without a display.
 #include "lifecycle/display_guard.h"
+#include "table/app/card_command.h"
 #include "table/app/csv_command.h"
 #include "table/command_line.h"
 #include "table/kept_setup_offer.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 #include <iostream>
@@ -33,8 +36,13 @@ std::string SystemBytes(int argc, char* argv[], const QString& argument) {
 int main(int argc, char* argv[]) {
     // What only prints needs no display: a core application, as Qt advises;
     // the window's application takes Qt's own options (-style, -session…) first.
+    // The card's text needs fonts, which a GUI application on the offscreen
+    // platform gives without any display.
     std::unique_ptr<QCoreApplication> application;
-    if (table::NeedsNoWindow(argc, argv)) {
+    if (table::DrawsWithoutWindow(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (table::NeedsNoWindow(argc, argv)) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         DisplayGuard displayGuard(argv[0]);
@@ -52,6 +60,10 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     const table::CommandLine& line = std::get<table::CommandLine>(parsed);
+    if (!line.cardFile.isEmpty()) {
+        return table::RunCardCommand(SystemBytes(argc, argv, line.cardFile),
+                                     SystemBytes(argc, argv, line.file), std::cerr);
+    }
     if (!line.csvFile.isEmpty()) {
         return table::RunCsvCommand(SystemBytes(argc, argv, line.csvFile), std::cout, std::cerr);
     }

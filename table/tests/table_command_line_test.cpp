@@ -17,11 +17,20 @@ struct Run {
     QString err;
 };
 
-Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
+// Run with no display at all when asked: no X, no Wayland, no Qt platform named.
+enum class Display { AsTheTestHas, None };
+
+Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"),
+            Display display = Display::AsTheTestHas) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) {
         environment.remove(QLatin1String(name));
+    }
+    if (display == Display::None) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QLatin1String(name));
+        }
     }
     environment.insert(QStringLiteral("LANG"), lang);
     // Qt warns on standard error without one; the program's own lines are what is checked.
@@ -71,6 +80,42 @@ private Q_SLOTS:
         }
     }
 
+    void the_card_is_written_without_any_display() {
+        QTemporaryDir dir;
+        const QString setup = dir.filePath(QStringLiteral("route.json"));
+        QFile file(setup);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kSetup), kSetup.size());
+        file.close();
+        const QString pdf = dir.filePath(QStringLiteral("carte.pdf"));
+        const Run run = Program({QStringLiteral("--card"), pdf, setup},
+                                QStringLiteral("fr_FR.UTF-8"), Display::None);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF-"));
+
+        // A setup that cannot be read: one line, a failure, the card kept.
+        const QString broken = dir.filePath(QStringLiteral("cassé.json"));
+        QFile bad(broken);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        QVERIFY(bad.write("{") == 1);
+        bad.close();
+        const QByteArray before = [&] {
+            written.seek(0);
+            return written.readAll();
+        }();
+        const Run refused = Program({QStringLiteral("--card"), pdf, broken},
+                                    QStringLiteral("fr_FR.UTF-8"), Display::None);
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err.count(u'\n'), 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("cassé.json»")), qPrintable(refused.err));
+        written.close();
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+    }
+
     void help_and_version_print_and_end_in_the_language_asked_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("lang");
@@ -84,6 +129,8 @@ private Q_SLOTS:
             << "every gear of a bicycle";
         QTest::newRow("help, French asked") << QStringList{"--help", "--lang=fr"} << "C.UTF-8"
                                             << "--csv <FICHIER>";
+        QTest::newRow("help names the card") << QStringList{"--help", "--lang=en"} << "C.UTF-8"
+                                             << "--card <PDF>";
         QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8"
                                  << "developpements-table 1.0.0";
     }
@@ -109,6 +156,10 @@ private Q_SLOTS:
             << "un seul fichier";
         QTest::newRow("csv and a file") << QStringList{"--csv", "a.json", "b.json"} << "";
         QTest::newRow("csv without its file") << QStringList{"--csv"} << "";
+        QTest::newRow("card without its setup") << QStringList{"--card", "a.pdf"} << "--card";
+        QTest::newRow("card of two setups")
+            << QStringList{"--card", "a.pdf", "a.json", "b.json"} << "un seul fichier";
+        QTest::newRow("card and csv") << QStringList{"--card=a.pdf", "--csv", "a.json"} << "--card";
         // Qt's own options go to Qt, not to the program's refusal.
         QTest::newRow("Qt's options accepted")
             << QStringList{"-platform", "offscreen", "-style", "Fusion",

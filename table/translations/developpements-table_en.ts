@@ -160,6 +160,49 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::CardText</name>
+    <message>
+        <source>Roue %1, %2</source>
+        <translation>Wheel %1, %2</translation>
+    </message>
+    <message>
+        <source>Roue de %1 de diamètre, %2</source>
+        <translation>Wheel %1 across, %2</translation>
+    </message>
+    <message>
+        <source>Roue de %1 de circonférence</source>
+        <translation>Wheel of %1 circumference</translation>
+    </message>
+    <message>
+        <source>Vitesses à %1 tr/min</source>
+        <translation>Speeds at %1 rpm</translation>
+    </message>
+    <message>
+        <source>Plat.</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Pign.</source>
+        <translation>Cog</translation>
+    </message>
+    <message>
+        <source>Dév. m</source>
+        <translation>Dev. m</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>%1 chaîne croisée : à éviter</source>
+        <translation>%1 cross-chained: best avoided</translation>
+    </message>
+    <message>
+        <source>Impossible de composer la carte de %1.</source>
+        <translation>Could not make the card of %1.</translation>
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d&apos;un vélo.</source>
@@ -204,6 +247,18 @@ Restore them?</translation>
     <message>
         <source>developpements-table : %1</source>
         <translation>developpements-table: %1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>--card demande un seul fichier de réglages, sans --csv.</source>
+        <translation>--card takes one setup file, and no --csv.</translation>
+    </message>
+    <message>
+        <source>Écrit dans PDF la carte de poche des braquets de fichier, sans fenêtre.</source>
+        <translation>Writes the pocket card of the gears of file to PDF, without a window.</translation>
     </message>
 </context>
 <context>

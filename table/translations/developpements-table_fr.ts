@@ -158,6 +158,49 @@ Les restaurer ?</source>
     </message>
 </context>
 <context>
+    <name>table::CardText</name>
+    <message>
+        <source>Roue %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roue de %1 de diamètre, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roue de %1 de circonférence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesses à %1 tr/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dév. m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chaîne croisée : à éviter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de composer la carte de %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d&apos;un vélo.</source>
@@ -201,6 +244,18 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>developpements-table : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--card demande un seul fichier de réglages, sans --csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écrit dans PDF la carte de poche des braquets de fichier, sans fenêtre.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

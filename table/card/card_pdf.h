@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+namespace table {
+
+struct CardContent;
+
+// The cards as a PDF, one card a page at its real size, made in memory so
+// that the caller writes it whole or not at all. Nothing when Qt's PDF
+// writer refused. Needs a QGuiApplication, for the fonts.
+std::optional<QByteArray> CardPdf(const CardContent& content);
+
+} // namespace table
