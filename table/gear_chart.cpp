@@ -209,9 +209,13 @@ QSize GearChart::minimumSizeHint() const {
 }
 
 void GearChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, ChartPaint::Screen);
+}
+
+void GearChart::Paint(QPainter& painter, ChartPaint how) {
     // Lines and the frame run along the pixel grid, crisp without
     // antialiasing; only the marks are round, and they come antialiased.
-    QPainter painter(this);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));
 
@@ -244,6 +248,7 @@ void GearChart::paintEvent(QPaintEvent*) {
 
     const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());
     const double markRadius = std::min(rowHeight / 4, 5.0);
+    const bool onScreen = how == ChartPaint::Screen;
     const QPixmap& plainMark = Mark(0, text, markRadius);
     const QPixmap& dimmedMark = Mark(1, dimmed, markRadius);
     const QSizeF markSize = plainMark.deviceIndependentSize();
@@ -258,12 +263,22 @@ void GearChart::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {
             const bool crossChained = rings_[ring].marks[mark].crossChained;
-            painter.drawPixmap(MarkCentre(ring, mark) + toCorner,
-                               crossChained ? dimmedMark : plainMark);
+            if (onScreen) {
+                painter.drawPixmap(MarkCentre(ring, mark) + toCorner,
+                                   crossChained ? dimmedMark : plainMark);
+                continue;
+            }
+            // A picture keeps each mark a disc of its own, sharp at any scale.
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(crossChained ? dimmed : text);
+            painter.drawEllipse(MarkCentre(ring, mark), markRadius, markRadius);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setBrush(Qt::NoBrush);
         }
     }
     // The table's selected gear, ringed in the palette's highlight.
-    if (const auto selected = SelectedMark()) {
+    if (const auto selected = onScreen ? SelectedMark() : std::nullopt) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QItemSelectionModel;
+class QPainter;
 
 namespace table {
 
@@ -26,6 +27,11 @@ struct ChartRing {
     int teeth = 0;
     QList<ChartMark> marks;
 };
+
+// What a painting of the chart is for: the window, where marks come from a
+// cache of images and the table's selected gear is ringed, or a picture to
+// keep (SVG, PNG), every mark drawn as a shape and no selection shown.
+enum class ChartPaint { Screen, Picture };
 
 // Every gear's development on a logarithmic axis, one row of marks per
 // chainring, cross-chained gears dimmed. Draws from plain values only. It
@@ -59,6 +65,10 @@ public:
     // Where a gear's mark is drawn: its ring's row (the largest ring at the
     // top, as a chainset is seen from the side) and its development.
     QPointF MarkCentre(int ring, int mark) const;
+
+    // The chart as the widget shows it, on any painter whose device is the
+    // widget's size: the window's, an SVG generator's, an image's.
+    void Paint(QPainter& painter, ChartPaint how);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
