@@ -1,7 +1,5 @@
 #include "table/card/card_content.h"
 
-#include "table/language.h"
-
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +7,9 @@
 namespace table {
 namespace {
 
+// A figure of the core, "." decimals, with the language's decimal point.
 QString Figure(const std::string& figure) {
-    return LocalFigure(QString::fromStdString(figure));
+    return QString::fromStdString(figure).replace(u'.', QLocale().decimalPoint());
 }
 
 QString Millimetres(int mm) {
