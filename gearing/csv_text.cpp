@@ -3,20 +3,32 @@
 namespace gearing {
 
 std::string CsvText(const GearTable& table) {
-    std::string csv = "chainring,cog,development_m,speed_kmh,speed_min_kmh,speed_max_kmh,ratio,"
-                      "gear_inches,gain_ratio,step_pct,cross_chained\r\n";
+    const bool v2 = table.version2Parts;
+    std::string csv =
+        v2 ? "chainring,cog,hub_gear,development_m,speed_kmh,speed_min_kmh,speed_max_kmh,ratio,"
+             "gear_inches,gain_ratio,step_pct,cross_chained,cadence_at_target_rpm,"
+             "chain_angle_deg\r\n"
+           : "chainring,cog,development_m,speed_kmh,speed_min_kmh,speed_max_kmh,ratio,"
+             "gear_inches,gain_ratio,step_pct,cross_chained\r\n";
     // Every field is a number or empty, so none needs quoting.
     for (std::size_t column = 0; column < table.chainrings.size(); ++column) {
-        for (std::size_t row = 0; row < table.cogs.size(); ++row) {
+        for (std::size_t row = 0; row < table.Rows(); ++row) {
             const GearCell& cell = table.Cell(row, column);
-            for (const std::string& field :
-                 {std::to_string(cell.chainring), std::to_string(cell.cog), cell.development,
-                  cell.speed, cell.speedMin, cell.speedMax, cell.ratio, cell.gearInches,
-                  cell.gainRatio, table.steps[row]}) {
-                csv += field;
+            csv += std::to_string(cell.chainring) + ',' + std::to_string(cell.cog) + ',';
+            if (v2) {
+                csv += (cell.hubGear == 0 ? std::string() : std::to_string(cell.hubGear)) + ',';
+            }
+            for (const std::string* field :
+                 {&cell.development, &cell.speed, &cell.speedMin, &cell.speedMax, &cell.ratio,
+                  &cell.gearInches, &cell.gainRatio, &table.steps[row]}) {
+                csv += *field;
                 csv += ',';
             }
-            csv += cell.crossChained ? "1\r\n" : "0\r\n";
+            csv += cell.crossChained ? "1" : "0";
+            if (v2) {
+                csv += ',' + cell.cadenceAtTarget + ',' + cell.chainAngle;
+            }
+            csv += "\r\n";
         }
     }
     return csv;

@@ -1,7 +1,10 @@
 #include "gearing/gear_table.h"
 
-#include "calc/development.h"
+#include "calc/cadence_tools.h"
+#include "calc/chain_angle.h"
+#include "calc/decimal_quotient.h"
 #include "calc/gear_measures.h"
+#include "calc/hub_measures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,44 +12,78 @@
 namespace gearing {
 namespace {
 
-// The calculator's result texts without their unit suffix (" m", " km/h").
-std::string WithoutUnit(const std::string& text) {
-    return text.substr(0, text.find(' '));
-}
+// Today's rule marks gears only on a cassette this large: on fewer cogs it
+// would mark most of them.
+constexpr std::size_t kCogsForCrossChainingRule = 5;
 
-std::int16_t Short(int value) {
-    return static_cast<std::int16_t>(value);
-}
-
-std::string Speed(int cadence, int chainring, int circumference, int cog) {
-    return WithoutUnit(
-        calc::SpeedText(Short(cadence), Short(chainring), Short(circumference), Short(cog)));
-}
-
-GearCell MakeCell(const Setup& setup, const WheelSize& wheel, int chainring, int cog) {
+GearCell MakeCell(const Setup& setup, const WheelSize& wheel, const calc::HubGear& gear) {
     GearCell cell;
-    cell.chainring = chainring;
-    cell.cog = cog;
-    cell.development = WithoutUnit(
-        calc::DevelopmentText(Short(chainring), Short(wheel.circumferenceMm), Short(cog)));
-    cell.speed = Speed(setup.cadence, chainring, wheel.circumferenceMm, cog);
-    cell.speedMin = Speed(setup.cadenceBand.min, chainring, wheel.circumferenceMm, cog);
-    cell.speedMax = Speed(setup.cadenceBand.max, chainring, wheel.circumferenceMm, cog);
-    cell.ratio = calc::RatioText(chainring, cog);
-    cell.gearInches = calc::GearInchesText(chainring, wheel.diameterMm, cog);
-    cell.gainRatio = calc::GainRatioText(chainring, wheel.diameterMm, setup.crankTenthsMm, cog);
-    cell.developmentMetres =
-        static_cast<double>(chainring) * wheel.circumferenceMm / (static_cast<double>(cog) * 1000);
+    cell.chainring = gear.chainring;
+    cell.cog = gear.cog;
+    cell.development = calc::HubDevelopmentText(gear, wheel.circumferenceMm);
+    cell.speed = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadence);
+    cell.speedMin = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.min);
+    cell.speedMax = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.max);
+    cell.ratio = calc::HubRatioText(gear);
+    cell.gearInches = calc::HubGearInchesText(gear, wheel.diameterMm);
+    cell.gainRatio = calc::HubGainRatioText(gear, wheel.diameterMm, setup.crankTenthsMm);
+    cell.exactDevelopment = calc::ExactDevelopment(gear, wheel.circumferenceMm);
+    if (setup.targetSpeedTenthsKmh) {
+        cell.cadenceAtTarget = std::to_string(
+            calc::CadenceAtSpeed(*setup.targetSpeedTenthsKmh, cell.exactDevelopment));
+    }
+    cell.developmentMetres = static_cast<double>(cell.exactDevelopment.numerator) /
+                             (static_cast<double>(cell.exactDevelopment.denominator) * 1000);
     return cell;
+}
+
+// Chainring indices from the smallest ring, as the chain angle counts them.
+std::vector<int> RingPositions(const std::vector<int>& chainrings) {
+    std::vector<int> positions;
+    positions.reserve(chainrings.size());
+    for (int ring : chainrings) {
+        positions.push_back(static_cast<int>(std::count_if(
+            chainrings.begin(), chainrings.end(), [ring](int other) { return other < ring; })));
+    }
+    return positions;
+}
+
+// Calls mark(row, column) for every row of the cog at `cogIndex` (from the
+// smallest): each of its hub gears.
+template <class Mark>
+void ForEachHubGear(const GearTable& table, std::size_t cogIndex, std::size_t column, Mark mark) {
+    const std::size_t perCog = table.hub ? table.hub->gears.size() : 1;
+    for (std::size_t g = 0; g < perCog; ++g) {
+        mark(cogIndex * perCog + g, column);
+    }
+}
+
+void MarkFromChainline(GearTable& table, const std::vector<int>& cogs, const Chainline& chainline) {
+    const calc::Chainline frame = chainline.Frame();
+    const std::vector<int> rings = RingPositions(table.chainrings);
+    const std::size_t columns = table.chainrings.size();
+    for (std::size_t column = 0; column < columns; ++column) {
+        for (std::size_t k = 0; k < cogs.size(); ++k) {
+            const calc::ChainPosition position{rings[column], static_cast<int>(columns),
+                                               static_cast<int>(cogs.size() - 1 - k),
+                                               static_cast<int>(cogs.size())};
+            const std::string angle = calc::ChainAngleText(frame, position);
+            const bool askew = calc::ChainTooAskew(frame, position);
+            ForEachHubGear(table, k, column, [&](std::size_t row, std::size_t col) {
+                GearCell& cell = table.cells[row * columns + col];
+                cell.chainAngle = angle;
+                cell.crossChained = askew;
+            });
+        }
+    }
 }
 
 // On two or three chainrings, the gears whose chain runs most askew: the
 // largest ring, outermost, on the two largest cogs, innermost, and the
 // smallest ring on the two smallest cogs.
-void MarkCrossChained(GearTable& table) {
+void MarkByRule(GearTable& table, const std::vector<int>& cogs) {
     const std::size_t columns = table.chainrings.size();
-    const std::size_t rows = table.cogs.size();
-    if (columns < 2) {
+    if (columns < 2 || cogs.size() < kCogsForCrossChainingRule) {
         return;
     }
     const auto smallest = static_cast<std::size_t>(
@@ -55,21 +92,62 @@ void MarkCrossChained(GearTable& table) {
     const auto largest = static_cast<std::size_t>(
         std::max_element(table.chainrings.begin(), table.chainrings.end()) -
         table.chainrings.begin());
-    for (std::size_t row = 0; row < std::min<std::size_t>(2, rows); ++row) {
-        table.cells[(rows - 1 - row) * columns + largest].crossChained = true;
-        table.cells[row * columns + smallest].crossChained = true;
+    const auto mark = [&](std::size_t row, std::size_t column) {
+        table.cells[row * columns + column].crossChained = true;
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        ForEachHubGear(table, cogs.size() - 1 - k, largest, mark);
+        ForEachHubGear(table, k, smallest, mark);
     }
 }
 
+// Chainring × hub ratio ÷ cog, as a fraction with terms below 2^32.
+struct Ratio {
+    std::int64_t numerator;
+    std::int64_t denominator;
+};
+
+Ratio RatioOf(const GearCell& cell, const GearTable& table) {
+    const calc::Fraction hub = cell.hubGear == 0
+                                   ? calc::Fraction{1, 1}
+                                   : table.hub->gears[static_cast<std::size_t>(cell.hubGear - 1)];
+    return {cell.chainring * hub.numerator, cell.cog * hub.denominator};
+}
+
+// Whether two ratios differ by less than 3 % of the smaller one, exactly, as
+// calc::GearsOverlap decides without a hub.
+bool Overlap(const Ratio& a, const Ratio& b) {
+    const std::int64_t left = a.numerator * b.denominator;
+    const std::int64_t right = b.numerator * a.denominator;
+    return left >= right ? 100 * left < 103 * right : 100 * right < 103 * left;
+}
+
 void MarkOverlaps(GearTable& table) {
-    for (GearCell& cell : table.cells) {
+    std::vector<Ratio> ratios;
+    ratios.reserve(table.cells.size());
+    for (const GearCell& cell : table.cells) {
+        ratios.push_back(RatioOf(cell, table));
+    }
+    for (std::size_t i = 0; i < table.cells.size(); ++i) {
+        GearCell& cell = table.cells[i];
         for (std::size_t other = 0; other < table.cells.size() && !cell.overlaps; ++other) {
-            const GearCell& candidate = table.cells[other];
-            cell.overlaps = candidate.chainring != cell.chainring &&
-                            calc::GearsOverlap({cell.chainring, cell.cog},
-                                               {candidate.chainring, candidate.cog});
+            cell.overlaps =
+                table.cells[other].chainring != cell.chainring && Overlap(ratios[i], ratios[other]);
         }
     }
+}
+
+int RangePercent(const GearTable& table, const std::vector<int>& cogs) {
+    const int smallestRing = *std::min_element(table.chainrings.begin(), table.chainrings.end());
+    const int largestRing = *std::max_element(table.chainrings.begin(), table.chainrings.end());
+    if (!table.hub) {
+        return calc::RangePercent({smallestRing, cogs.back()}, {largestRing, cogs.front()});
+    }
+    const calc::Fraction low = table.hub->gears.front();
+    const calc::Fraction high = table.hub->gears.back();
+    return static_cast<int>(calc::RoundedQuotient(
+        std::int64_t{largestRing} * high.numerator * cogs.back() * low.denominator * 100,
+        std::int64_t{cogs.front()} * high.denominator * smallestRing * low.numerator));
 }
 
 } // namespace
@@ -81,23 +159,43 @@ calc::Result<GearTable, SetupFault> ComputeGearTable(const Setup& setup) {
     GearTable table;
     table.wheel = *ResolveWheel(setup.wheel);
     table.chainrings = setup.chainrings;
-    table.cogs = InIncreasingOrder(setup.cassette);
-    table.cells.reserve(table.chainrings.size() * table.cogs.size());
-    table.steps.reserve(table.cogs.size());
-    for (std::size_t row = 0; row < table.cogs.size(); ++row) {
-        for (int chainring : table.chainrings) {
-            table.cells.push_back(MakeCell(setup, table.wheel, chainring, table.cogs[row]));
-        }
-        table.steps.push_back(
-            row == 0 ? std::string() : calc::StepPercentText(table.cogs[row], table.cogs[row - 1]));
+    table.version2Parts = setup.HasVersion2Parts();
+    if (setup.hub) {
+        table.hub = *ResolveHub(*setup.hub);
     }
-    MarkCrossChained(table);
+    const std::vector<calc::Fraction> hubGears =
+        table.hub ? table.hub->gears : std::vector<calc::Fraction>{calc::Fraction{1, 1}};
+    const std::vector<int> cogs = InIncreasingOrder(setup.cassette);
+    const std::size_t rows = cogs.size() * hubGears.size();
+    table.cogs.reserve(rows);
+    table.cells.reserve(rows * table.chainrings.size());
+    table.steps.reserve(rows);
+    for (std::size_t k = 0; k < cogs.size(); ++k) {
+        for (std::size_t g = 0; g < hubGears.size(); ++g) {
+            table.cogs.push_back(cogs[k]);
+            if (table.hub) {
+                table.hubGears.push_back(static_cast<int>(g + 1));
+            }
+            for (int chainring : table.chainrings) {
+                GearCell cell = MakeCell(setup, table.wheel, {chainring, cogs[k], hubGears[g]});
+                cell.hubGear = table.hub ? static_cast<int>(g + 1) : 0;
+                table.cells.push_back(std::move(cell));
+            }
+            if (g > 0) {
+                table.steps.push_back(calc::HubStepPercentText(hubGears[g], hubGears[g - 1]));
+            } else {
+                table.steps.push_back(k == 0 ? std::string()
+                                             : calc::StepPercentText(cogs[k], cogs[k - 1]));
+            }
+        }
+    }
+    if (setup.chainline) {
+        MarkFromChainline(table, cogs, *setup.chainline);
+    } else {
+        MarkByRule(table, cogs);
+    }
     MarkOverlaps(table);
-
-    const int smallestRing = *std::min_element(table.chainrings.begin(), table.chainrings.end());
-    const int largestRing = *std::max_element(table.chainrings.begin(), table.chainrings.end());
-    table.rangePercent =
-        calc::RangePercent({smallestRing, table.cogs.back()}, {largestRing, table.cogs.front()});
+    table.rangePercent = RangePercent(table, cogs);
     return table;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace gearing {
 namespace {
@@ -66,6 +68,21 @@ Range RangeOf(Field field) {
     case Field::Cadence:
     case Field::CadenceBand:
         return kCadence;
+    case Field::Hub:
+        return {};
+    case Field::TargetSpeed:
+        return kTargetSpeedTenthsKmh;
+    case Field::ChainlineFront:
+    case Field::ChainlineRear:
+        return kChainlineTenthsMm;
+    case Field::Chainstay:
+        return kChainstayTenthsMm;
+    case Field::RingSpacing:
+        return kRingSpacingTenthsMm;
+    case Field::CogPitch:
+        return kCogPitchTenthsMm;
+    case Field::MaxChainAngle:
+        return kMaxChainAngleTenths;
     }
     return {};
 }
@@ -97,7 +114,63 @@ calc::Result<void, SetupFault> FindSetupFault(const Setup& setup) {
         fault.other = setup.cadenceBand.max;
         return calc::Failure{fault};
     }
+    if (setup.hub) {
+        if (auto hub = ResolveHub(*setup.hub); !hub) {
+            return calc::Failure{hub.error()};
+        }
+    }
+    if (setup.targetSpeedTenthsKmh) {
+        if (auto fault = InRange(Field::TargetSpeed, *setup.targetSpeedTenthsKmh); !fault) {
+            return fault;
+        }
+    }
+    if (setup.chainline) {
+        const Chainline& frame = *setup.chainline;
+        for (const auto& [field, value] : {std::pair{Field::ChainlineFront, frame.front},
+                                           std::pair{Field::ChainlineRear, frame.rear},
+                                           std::pair{Field::Chainstay, frame.chainstay},
+                                           std::pair{Field::RingSpacing, frame.ringSpacing},
+                                           std::pair{Field::CogPitch, frame.cogPitch},
+                                           std::pair{Field::MaxChainAngle, frame.maxAngle}}) {
+            if (auto fault = InRange(field, value); !fault) {
+                return fault;
+            }
+        }
+    }
     return {};
+}
+
+calc::Result<calc::Hub, SetupFault> ResolveHub(const HubChoice& hub) {
+    calc::Result<calc::Hub, calc::HubFault> resolved = calc::Failure{calc::HubFault{}};
+    if (!hub.preset.empty()) {
+        resolved = calc::HubFromPreset(hub.preset);
+    } else {
+        const std::vector<std::string_view> ratios(hub.ratios.begin(), hub.ratios.end());
+        resolved = calc::HubFromTexts(hub.name, ratios, hub.minimumInputRatio);
+    }
+    if (resolved) {
+        return std::move(*resolved);
+    }
+    SetupFault fault = Fault(
+        SetupFaultKind::Hub, Field::Hub,
+        static_cast<int>(std::min<std::size_t>(hub.ratios.size(), std::numeric_limits<int>::max())),
+        {});
+    fault.hub = resolved.error();
+    switch (fault.hub.kind) {
+    case calc::HubFaultKind::UnknownPreset:
+        fault.text = hub.preset;
+        break;
+    case calc::HubFaultKind::Ratio:
+    case calc::HubFaultKind::Gears:
+        if (fault.hub.index < hub.ratios.size()) {
+            fault.text = hub.ratios[fault.hub.index];
+        }
+        break;
+    case calc::HubFaultKind::MinimumRatio:
+        fault.text = hub.minimumInputRatio;
+        break;
+    }
+    return calc::Failure{fault};
 }
 
 calc::Result<WheelSize, SetupFault> ResolveWheel(const Wheel& wheel) {

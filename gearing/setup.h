@@ -1,9 +1,12 @@
 #pragma once
 
+#include "calc/chain_angle.h"
+#include "calc/hub.h"
 #include "calc/result.h"
 #include "calc/tyre_marking.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,36 @@ struct CadenceBand {
     bool operator==(const CadenceBand&) const = default;
 };
 
+// A gear hub or gearbox as the rider gave it: a preset's ID, or typed ratios
+// kept as the texts given («0.279», «3/4»), so that a setup saves back as it
+// was read. Its gears come from ResolveHub.
+struct HubChoice {
+    std::string preset;              // a preset's ID (calc::HubPresets); empty when typed
+    std::string name;                // typed: optional, UTF-8
+    std::vector<std::string> ratios; // typed: lowest first
+    std::string minimumInputRatio;   // typed: the smallest chainring ÷ sprocket; empty if none
+
+    static HubChoice FromPreset(std::string id) { return {std::move(id), {}, {}, {}}; }
+    bool operator==(const HubChoice&) const = default;
+};
+
+// A frame's chainline, each value in tenths: front and rear chainlines,
+// chainstay, ring spacing and cog pitch in tenths of a mm, the largest chain
+// angle allowed in tenths of a degree.
+struct Chainline {
+    int front = 435;
+    int rear = 435;
+    int chainstay = 4100;
+    int ringSpacing = 50;
+    int cogPitch = 39;
+    int maxAngle = 26;
+
+    calc::Chainline Frame() const {
+        return {front, rear, chainstay, ringSpacing, cogPitch, maxAngle};
+    }
+    bool operator==(const Chainline&) const = default;
+};
+
 // A road bike's drivetrain, the setup a new document starts from.
 inline constexpr int kDefaultChainrings[] = {50, 34};
 inline constexpr int kDefaultCassette[] = {11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28};
@@ -45,7 +78,15 @@ struct Setup {
     int cadence = 90;         // crank revolutions per minute
     CadenceBand cadenceBand;
     std::string name; // optional, UTF-8
+    // Optional parts; a setup with any of them is written as a version-2 file.
+    std::optional<HubChoice> hub; // with a hub, the cassette holds the sprocket, or the cogs
+    std::optional<int> targetSpeedTenthsKmh; // the cadence each gear needs at this speed
+    std::optional<Chainline> chainline;      // frame data: cross-chaining from the chain's angle
 
+    // Whether the setup has any of the optional parts of version 2.
+    bool HasVersion2Parts() const {
+        return hub.has_value() || targetSpeedTenthsKmh.has_value() || chainline.has_value();
+    }
     bool operator==(const Setup&) const = default;
 };
 
@@ -65,6 +106,12 @@ inline constexpr Range kDiameterMm{100, 1000};
 inline constexpr Range kCircumferenceMm{314, 3142};
 inline constexpr Range kCrankTenthsMm{1000, 2500};
 inline constexpr Range kCadence{10, 200};
+inline constexpr Range kTargetSpeedTenthsKmh{10, 999}; // 1.0..99.9 km/h
+inline constexpr Range kChainlineTenthsMm{300, 700};   // front and rear
+inline constexpr Range kChainstayTenthsMm{3000, 6000};
+inline constexpr Range kRingSpacingTenthsMm{30, 100};
+inline constexpr Range kCogPitchTenthsMm{30, 60};
+inline constexpr Range kMaxChainAngleTenths{5, 100}; // tenths of a degree
 
 // The fields a fault can name.
 enum class Field {
@@ -75,10 +122,20 @@ enum class Field {
     Circumference,
     CrankLength,
     Cadence,
-    CadenceBand
+    CadenceBand,
+    Hub,
+    TargetSpeed,
+    ChainlineFront,
+    ChainlineRear,
+    Chainstay,
+    RingSpacing,
+    CogPitch,
+    MaxChainAngle
 };
 
-// The accepted range of one value of the field (teeth, mm, tenths of a mm, tr/min).
+// The accepted range of one value of the field (teeth, mm, tenths of a mm,
+// tr/min, tenths of km/h or of a degree); none for the hub, whose ratios are
+// fractions (calc::kRatioMin..kRatioMax).
 Range RangeOf(Field field);
 
 enum class SetupFaultKind {
@@ -88,6 +145,8 @@ enum class SetupFaultKind {
     Tyre,         // the marking gives no size: `tyre` says why
     TyreDiameter, // the marking `marking` gives a diameter of `value` mm, outside `range`
     BandReversed, // the band's minimum `value` lies above its maximum `other`
+    Hub,          // the hub is none: `hub` says why; `text` is the preset ID or ratio at
+                  // fault, `value` the number of ratios given
 };
 
 // What is wrong with a setup: the field, the value and the accepted range.
@@ -99,6 +158,8 @@ struct SetupFault {
     Range range;
     calc::TyreFault tyre;
     std::string marking;
+    calc::HubFault hub;
+    std::string text;
     bool operator==(const SetupFault&) const = default;
 };
 
@@ -116,6 +177,9 @@ struct WheelSize {
 
 // The wheel's size, or the fault that says why it has none.
 calc::Result<WheelSize, SetupFault> ResolveWheel(const Wheel& wheel);
+
+// The hub's gears, or the fault that says why it has none.
+calc::Result<calc::Hub, SetupFault> ResolveHub(const HubChoice& hub);
 
 std::vector<int> InIncreasingOrder(std::vector<int> cogs);
 

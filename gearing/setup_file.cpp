@@ -90,20 +90,148 @@ Read<Wheel> ReadWheel(const JsonValue& value) {
     return diameter ? Wheel::FromDiameter(*millimetres) : Wheel::FromCircumference(*millimetres);
 }
 
-Read<int> CrankTenths(const JsonValue& value) {
-    constexpr std::string_view key = "crankLength";
+// A number in tenths (a length in mm, a speed in km/h, an angle in degrees).
+// Far outside the range, the value is only named, never converted.
+Read<int> Tenths(const JsonValue& value, std::string_view key, Field field, Kind notANumber,
+                 Kind notTenths) {
     if (value.type != Type::Number) {
-        return Refused(Kind::CrankNotANumber, key);
+        return Refused(notANumber, key);
     }
-    const ExactDecimal millimetres = Decimal(value);
-    // Far outside the range, the value is only named, never converted.
-    if (millimetres.MagnitudeAbove(0, 1'000'000)) {
-        return OutOfRange(Field::CrankLength, key, value.text);
+    const ExactDecimal number = Decimal(value);
+    if (number.MagnitudeAbove(0, 1'000'000)) {
+        return OutOfRange(field, key, value.text);
     }
-    if (!millimetres.IsWhole(1)) {
-        return Refused(Kind::CrankNotTenths, key, value.text);
+    if (!number.IsWhole(1)) {
+        return Refused(notTenths, key, value.text);
     }
-    return static_cast<int>(millimetres.Scaled(1));
+    return static_cast<int>(number.Scaled(1));
+}
+
+Read<int> CrankTenths(const JsonValue& value) {
+    return Tenths(value, "crankLength", Field::CrankLength, Kind::CrankNotANumber,
+                  Kind::CrankNotTenths);
+}
+
+Read<int> TargetSpeedTenths(const JsonValue& value) {
+    return Tenths(value, "targetSpeed", Field::TargetSpeed, Kind::TenthsNotANumber,
+                  Kind::NotTenths);
+}
+
+template <std::size_t N>
+bool Holds(const std::array<std::string_view, N>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Each member of an object is one of `keys`; the first that is not, named
+// after its object («hub.gears»).
+template <std::size_t N>
+calc::Result<void, SetupFileFault> OnlyKeys(const JsonValue& object, std::string_view objectKey,
+                                            const std::array<std::string_view, N>& keys) {
+    for (const JsonMember& member : object.members) {
+        if (!Holds(keys, member.key)) {
+            return Refused(Kind::UnknownKey, std::string(objectKey) + "." + member.key);
+        }
+    }
+    return {};
+}
+
+Read<std::string> Text(const JsonValue& value, std::string_view key) {
+    if (value.type != Type::String) {
+        return Refused(Kind::NotText, key);
+    }
+    return value.text;
+}
+
+Read<HubChoice> ReadHub(const JsonValue& value) {
+    if (value.type != Type::Object) {
+        return Refused(Kind::HubForm, "hub");
+    }
+    if (auto known = OnlyKeys(value, "hub", kHubKeys); !known) {
+        return calc::Failure{known.error()};
+    }
+    HubChoice hub;
+    if (const JsonValue* preset = value.Member("preset")) {
+        if (value.members.size() != 1) {
+            return Refused(Kind::HubForm, "hub");
+        }
+        Read<std::string> id = Text(*preset, "hub.preset");
+        if (!id) {
+            return calc::Failure{id.error()};
+        }
+        hub.preset = std::move(*id);
+        return hub;
+    }
+    const JsonValue* ratios = value.Member("ratios");
+    if (ratios == nullptr) {
+        return Refused(Kind::HubForm, "hub");
+    }
+    if (ratios->type != Type::Array) {
+        return Refused(Kind::RatiosNotAList, "hub.ratios");
+    }
+    for (const JsonValue& ratio : ratios->items) {
+        Read<std::string> text = Text(ratio, "hub.ratios");
+        if (!text) {
+            return calc::Failure{text.error()};
+        }
+        hub.ratios.push_back(std::move(*text));
+    }
+    for (auto [key, into] :
+         {std::pair{"name", &hub.name}, std::pair{"minimumInputRatio", &hub.minimumInputRatio}}) {
+        if (const JsonValue* member = value.Member(key)) {
+            Read<std::string> text = Text(*member, std::string("hub.") + key);
+            if (!text) {
+                return calc::Failure{text.error()};
+            }
+            *into = std::move(*text);
+        }
+    }
+    return hub;
+}
+
+Read<Chainline> ReadChainline(const JsonValue& value) {
+    if (value.type != Type::Object) {
+        return Refused(Kind::ChainlineForm, "chainline");
+    }
+    if (auto known = OnlyKeys(value, "chainline", kChainlineKeys); !known) {
+        return calc::Failure{known.error()};
+    }
+    Chainline frame;
+    for (auto [field, into] : {std::pair{Field::ChainlineFront, &frame.front},
+                               std::pair{Field::ChainlineRear, &frame.rear},
+                               std::pair{Field::Chainstay, &frame.chainstay},
+                               std::pair{Field::RingSpacing, &frame.ringSpacing},
+                               std::pair{Field::CogPitch, &frame.cogPitch},
+                               std::pair{Field::MaxChainAngle, &frame.maxAngle}}) {
+        const std::string_view key = KeyOf(field);
+        const JsonValue* member = value.Member(key.substr(key.find('.') + 1));
+        if (member == nullptr) {
+            return Refused(Kind::MissingKey, key);
+        }
+        const Read<int> tenths =
+            Tenths(*member, key, field, Kind::TenthsNotANumber, Kind::NotTenths);
+        if (!tenths) {
+            return calc::Failure{tenths.error()};
+        }
+        *into = *tenths;
+    }
+    return frame;
+}
+
+// The member that holds a setup's fault: the hub's own part at fault.
+std::string_view FaultKey(const SetupFault& fault) {
+    if (fault.kind != SetupFaultKind::Hub) {
+        return KeyOf(fault.field);
+    }
+    switch (fault.hub.kind) {
+    case calc::HubFaultKind::UnknownPreset:
+        return "hub.preset";
+    case calc::HubFaultKind::Ratio:
+    case calc::HubFaultKind::Gears:
+        return "hub.ratios";
+    case calc::HubFaultKind::MinimumRatio:
+        return "hub.minimumInputRatio";
+    }
+    return "hub";
 }
 
 Read<CadenceBand> ReadBand(const JsonValue& value) {
@@ -129,8 +257,7 @@ public:
 
     Read<Setup> Whole() {
         for (const auto& member : object_.members) {
-            if (std::find(kSetupFileKeys.begin(), kSetupFileKeys.end(), member.key) ==
-                kSetupFileKeys.end()) {
+            if (!Holds(kSetupFileKeys, member.key) && !Holds(kSetupFileVersion2Keys, member.key)) {
                 return Refused(Kind::UnknownKey, member.key);
             }
         }
@@ -149,9 +276,17 @@ public:
             return Refused(Kind::UnsupportedVersion, "version");
         }
         const ExactDecimal number = Decimal(*version);
-        if (!number.IsWhole() || number.MagnitudeAbove(0, kSetupFileVersion) ||
-            number.Scaled() != kSetupFileVersion) {
+        if (!number.IsWhole() || number.MagnitudeAbove(0, kLatestSetupFileVersion) ||
+            number.Scaled() < kSetupFileVersion) {
             return Refused(Kind::UnsupportedVersion, "version", version->text);
+        }
+        // Version 1 knows none of the later keys.
+        if (number.Scaled() == kSetupFileVersion) {
+            for (const auto& member : object_.members) {
+                if (Holds(kSetupFileVersion2Keys, member.key)) {
+                    return Refused(Kind::UnknownKey, member.key);
+                }
+            }
         }
 
         Setup setup;
@@ -181,9 +316,13 @@ public:
             }
             setup.name = name->text;
         }
+        if (!Optional("hub", setup.hub, ReadHub) ||
+            !Optional("targetSpeed", setup.targetSpeedTenthsKmh, TargetSpeedTenths) ||
+            !Optional("chainline", setup.chainline, ReadChainline)) {
+            return Failed();
+        }
         if (const auto sound = FindSetupFault(setup); !sound) {
-            calc::Failure<SetupFileFault> refused =
-                Refused(Kind::Unsound, KeyOf(sound.error().field));
+            calc::Failure<SetupFileFault> refused = Refused(Kind::Unsound, FaultKey(sound.error()));
             refused.error.setup = sound.error();
             return refused;
         }
@@ -203,6 +342,21 @@ private:
         const JsonValue* value = Required(key);
         if (value == nullptr) {
             return false;
+        }
+        auto read_value = read(*value);
+        if (!read_value) {
+            fault_ = read_value.error();
+            return false;
+        }
+        into = std::move(*read_value);
+        return true;
+    }
+
+    template <class T, class ReadValue>
+    bool Optional(std::string_view key, std::optional<T>& into, ReadValue read) {
+        const JsonValue* value = object_.Member(key);
+        if (value == nullptr) {
+            return true;
         }
         auto read_value = read(*value);
         if (!read_value) {
@@ -293,14 +447,35 @@ std::string NumberList(const std::vector<int>& numbers) {
     return list + "]";
 }
 
-// Whole millimetres as an integer, tenths with their one decimal: «170», «172.5».
-std::string CrankText(int tenths) {
+// A whole number of units as an integer, tenths with their one decimal: «170», «172.5».
+std::string TenthsText(int tenths) {
     if (tenths % 10 == 0) {
         return std::to_string(tenths / 10);
     }
     const long long magnitude = tenths < 0 ? -static_cast<long long>(tenths) : tenths;
     return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
            std::to_string(magnitude % 10);
+}
+
+// A hub as it was given: its preset's ID, or its texts, name and smallest
+// input ratio only when there is one.
+std::string HubText(const HubChoice& hub) {
+    if (!hub.preset.empty()) {
+        return "{\"preset\": " + Quoted(hub.preset) + "}";
+    }
+    std::string text = "{";
+    if (!hub.name.empty()) {
+        text += "\"name\": " + Quoted(hub.name) + ", ";
+    }
+    text += "\"ratios\": [";
+    for (std::size_t i = 0; i < hub.ratios.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + Quoted(hub.ratios[i]);
+    }
+    text += "]";
+    if (!hub.minimumInputRatio.empty()) {
+        text += ", \"minimumInputRatio\": " + Quoted(hub.minimumInputRatio);
+    }
+    return text + "}";
 }
 
 } // namespace
@@ -323,6 +498,22 @@ std::string_view KeyOf(Field field) {
         return "cadence";
     case Field::CadenceBand:
         return "cadenceBand";
+    case Field::Hub:
+        return "hub";
+    case Field::TargetSpeed:
+        return "targetSpeed";
+    case Field::ChainlineFront:
+        return "chainline.front";
+    case Field::ChainlineRear:
+        return "chainline.rear";
+    case Field::Chainstay:
+        return "chainline.chainstay";
+    case Field::RingSpacing:
+        return "chainline.ringSpacing";
+    case Field::CogPitch:
+        return "chainline.cogPitch";
+    case Field::MaxChainAngle:
+        return "chainline.maxAngle";
     }
     return {};
 }
@@ -353,7 +544,8 @@ std::string WriteSetup(const Setup& setup) {
     // Keys in the documented order, and lists on one line.
     std::vector<std::pair<std::string_view, std::string>> members{
         {"format", Quoted(kSetupFileFormat)},
-        {"version", std::to_string(kSetupFileVersion)},
+        {"version",
+         std::to_string(setup.HasVersion2Parts() ? kLatestSetupFileVersion : kSetupFileVersion)},
     };
     if (!setup.name.empty()) {
         members.emplace_back("name", Quoted(setup.name));
@@ -373,9 +565,26 @@ std::string WriteSetup(const Setup& setup) {
             "wheel", "{\"circumference\": " + std::to_string(setup.wheel.millimetres) + "}");
         break;
     }
-    members.emplace_back("crankLength", CrankText(setup.crankTenthsMm));
+    members.emplace_back("crankLength", TenthsText(setup.crankTenthsMm));
     members.emplace_back("cadence", std::to_string(setup.cadence));
     members.emplace_back("cadenceBand", NumberList({setup.cadenceBand.min, setup.cadenceBand.max}));
+    if (setup.hub) {
+        members.emplace_back("hub", HubText(*setup.hub));
+    }
+    if (setup.targetSpeedTenthsKmh) {
+        members.emplace_back("targetSpeed", TenthsText(*setup.targetSpeedTenthsKmh));
+    }
+    if (setup.chainline) {
+        const Chainline& frame = *setup.chainline;
+        std::string text = "{";
+        for (const auto& [key, tenths] :
+             {std::pair{"front", frame.front}, std::pair{"rear", frame.rear},
+              std::pair{"chainstay", frame.chainstay}, std::pair{"ringSpacing", frame.ringSpacing},
+              std::pair{"cogPitch", frame.cogPitch}, std::pair{"maxAngle", frame.maxAngle}}) {
+            text += (text.size() > 1 ? ", " : "") + Quoted(key) + ": " + TenthsText(tenths);
+        }
+        members.emplace_back("chainline", text + "}");
+    }
 
     std::string json = "{\n";
     for (std::size_t i = 0; i < members.size(); ++i) {

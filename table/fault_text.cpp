@@ -1,9 +1,12 @@
 #include "table/fault_text.h"
 
+#include "calc/hub_presets.h"
 #include "calc/utf8.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 namespace table {
 namespace {
@@ -34,6 +37,14 @@ QString Quoted(std::string_view key) {
     return QStringLiteral("« %1 »").arg(Printable(key));
 }
 
+template <std::size_t N> QString KeyList(const std::array<std::string_view, N>& keys) {
+    QStringList list;
+    for (std::string_view known : keys) {
+        list << QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
+    }
+    return list.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString Printable(std::string_view text, std::size_t maxCharacters) {
@@ -44,6 +55,12 @@ QString FaultText::CrankLength(int tenthsMm) {
     const QString sign = tenthsMm < 0 ? QStringLiteral("-") : QString();
     const qint64 magnitude = tenthsMm < 0 ? -qint64{tenthsMm} : qint64{tenthsMm};
     return tr("%1%2,%3 mm").arg(sign).arg(magnitude / 10).arg(magnitude % 10);
+}
+
+QString FaultText::Tenths(int tenths) {
+    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = tenths < 0 ? -qint64{tenths} : qint64{tenths};
+    return tr("%1%2,%3", "a number in tenths").arg(sign).arg(magnitude / 10).arg(magnitude % 10);
 }
 
 namespace {
@@ -66,6 +83,22 @@ QString Label(Field field) {
         return FaultText::tr("Fréquence de pédalage");
     case Field::CadenceBand:
         return FaultText::tr("Plage de fréquence de pédalage");
+    case Field::Hub:
+        return FaultText::tr("Moyeu");
+    case Field::TargetSpeed:
+        return FaultText::tr("Vitesse visée");
+    case Field::ChainlineFront:
+        return FaultText::tr("Ligne de chaîne avant");
+    case Field::ChainlineRear:
+        return FaultText::tr("Ligne de chaîne arrière");
+    case Field::Chainstay:
+        return FaultText::tr("Longueur des bases");
+    case Field::RingSpacing:
+        return FaultText::tr("Écart entre plateaux");
+    case Field::CogPitch:
+        return FaultText::tr("Écart entre pignons");
+    case Field::MaxChainAngle:
+        return FaultText::tr("Angle de chaîne maximal");
     }
     return {};
 }
@@ -78,6 +111,22 @@ bool InRevolutions(Field field) {
     return field == Field::Cadence || field == Field::CadenceBand;
 }
 
+// Fields kept in tenths of their unit, the crank length's aside.
+bool InTenths(Field field) {
+    switch (field) {
+    case Field::TargetSpeed:
+    case Field::ChainlineFront:
+    case Field::ChainlineRear:
+    case Field::Chainstay:
+    case Field::RingSpacing:
+    case Field::CogPitch:
+    case Field::MaxChainAngle:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A value of the field with its unit, the number already written.
 QString WithUnit(Field field, const QString& number) {
     if (InTeeth(field)) {
@@ -85,6 +134,12 @@ QString WithUnit(Field field, const QString& number) {
     }
     if (InRevolutions(field)) {
         return FaultText::tr("%1 tr/min").arg(number);
+    }
+    if (field == Field::TargetSpeed) {
+        return FaultText::tr("%1 km/h").arg(number);
+    }
+    if (field == Field::MaxChainAngle) {
+        return FaultText::tr("%1°", "an angle in degrees").arg(number);
     }
     return FaultText::tr("%1 mm").arg(number);
 }
@@ -97,12 +152,17 @@ QString ValueWithUnit(Field field, int value) {
     if (field == Field::CrankLength) {
         return FaultText::CrankLength(value);
     }
+    if (InTenths(field)) {
+        return WithUnit(field, FaultText::Tenths(value));
+    }
     return WithUnit(field, QString::number(value));
 }
 
 QString RangeEnd(Field field, int value) {
-    return field == Field::CrankLength ? FaultText::CrankLength(value).chopped(3)
-                                       : QString::number(value);
+    if (field == Field::CrankLength) {
+        return FaultText::CrankLength(value).chopped(3);
+    }
+    return InTenths(field) ? FaultText::Tenths(value) : QString::number(value);
 }
 
 QString OutOfRangeSentence(Field field, const QString& valueWithUnit) {
@@ -215,6 +275,63 @@ QString FaultText::Setup(const gearing::SetupFault& fault) {
                   "tr/min.")
             .arg(fault.value)
             .arg(fault.other);
+    case Kind::Hub:
+        return Hub(fault);
+    }
+    return {};
+}
+
+namespace {
+
+QString PresetIds() {
+    QStringList ids;
+    for (const calc::HubPreset& preset : calc::HubPresets()) {
+        ids << QString::fromUtf8(preset.id.data(), static_cast<qsizetype>(preset.id.size()));
+    }
+    return ids.join(QStringLiteral(", "));
+}
+
+// Why a ratio text is no ratio, after «le rapport 2, « 3/0 », ».
+QString RatioReason(calc::RatioTextFault fault) {
+    switch (fault) {
+    case calc::RatioTextFault::Malformed:
+        return FaultText::tr("n'est pas un rapport : écrivez un nombre décimal comme 0.279 ou une "
+                             "fraction comme 3/4");
+    case calc::RatioTextFault::TooManyDecimals:
+        return FaultText::tr("a plus de %1 décimales").arg(calc::kRatioDecimals);
+    case calc::RatioTextFault::TermOutOfRange:
+        return FaultText::tr("a un terme hors de la plage de 1 à %1").arg(calc::kRatioTermMax);
+    case calc::RatioTextFault::OutOfRange:
+        return FaultText::tr("est hors de la plage de 0,1 à 5");
+    }
+    return {};
+}
+
+} // namespace
+
+QString FaultText::Hub(const gearing::SetupFault& fault) {
+    const QString text = Printable(fault.text);
+    const int index = static_cast<int>(fault.hub.index) + 1;
+    switch (fault.hub.kind) {
+    case calc::HubFaultKind::UnknownPreset:
+        return tr("Moyeu : « %1 » n'est pas un moyeu connu ; les moyeux connus sont %2.")
+            .arg(text, PresetIds());
+    case calc::HubFaultKind::Ratio:
+        return tr("Moyeu : le rapport %1, « %2 », %3.")
+            .arg(QString::number(index), text, RatioReason(fault.hub.ratio));
+    case calc::HubFaultKind::Gears:
+        if (fault.hub.gears == calc::HubGearsFault::Count) {
+            const int n = fault.value;
+            return Plural(tr("Moyeu : %n rapport(s), il en faut de %1 à %2.", nullptr, n), n)
+                .arg(calc::kHubGearsMin)
+                .arg(calc::kHubGearsMax);
+        }
+        return tr("Moyeu : le rapport %1, « %2 », ne dépasse pas le rapport %3 ; les rapports "
+                  "doivent croître.")
+            .arg(QString::number(index), text, QString::number(index - 1));
+    case calc::HubFaultKind::MinimumRatio:
+        return tr("Moyeu : le rapport d'entrée minimal « %1 » %2.")
+            .arg(text, RatioReason(fault.hub.ratio));
     }
     return {};
 }
@@ -239,11 +356,25 @@ QString FaultText::SetupFile(const gearing::SetupFileFault& fault) {
     case Kind::NotAnObject:
         return tr("le fichier doit contenir un objet JSON { … }.");
     case Kind::UnknownKey: {
-        QStringList keys;
-        for (std::string_view known : gearing::kSetupFileKeys) {
-            keys << QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
+        const std::string_view given = fault.key;
+        if (std::find(gearing::kSetupFileVersion2Keys.begin(),
+                      gearing::kSetupFileVersion2Keys.end(),
+                      given) != gearing::kSetupFileVersion2Keys.end()) {
+            return tr("clé inconnue %1 dans un fichier de version 1 ; elle demande \"version\": "
+                      "2.")
+                .arg(key);
         }
-        return tr("clé inconnue %1 ; les clés sont %2.").arg(key, keys.join(QStringLiteral(", ")));
+        if (given.starts_with("hub.")) {
+            return tr("clé inconnue %1 ; les clés de « hub » sont %2.")
+                .arg(key, KeyList(gearing::kHubKeys));
+        }
+        if (given.starts_with("chainline.")) {
+            return tr("clé inconnue %1 ; les clés de « chainline » sont %2.")
+                .arg(key, KeyList(gearing::kChainlineKeys));
+        }
+        return tr("clé inconnue %1 ; les clés sont %2.")
+            .arg(key, KeyList(gearing::kSetupFileKeys) + QStringLiteral(", ") +
+                          KeyList(gearing::kSetupFileVersion2Keys));
     }
     case Kind::MissingKey:
         return tr("%1 manque.").arg(key);
@@ -253,9 +384,10 @@ QString FaultText::SetupFile(const gearing::SetupFileFault& fault) {
             .arg(key, QString::fromUtf8(gearing::kSetupFileFormat.data(),
                                         static_cast<qsizetype>(gearing::kSetupFileFormat.size())));
     case Kind::UnsupportedVersion:
-        return tr("%1 %2 n'est pas prise en charge ; ce programme lit la version %3.")
+        return tr("%1 %2 n'est pas prise en charge ; ce programme lit les versions %3 et %4.")
             .arg(key, fault.value.empty() ? QStringLiteral("?") : value)
-            .arg(gearing::kSetupFileVersion);
+            .arg(gearing::kSetupFileVersion)
+            .arg(gearing::kLatestSetupFileVersion);
     case Kind::NotANumber:
         return tr("%1 doit être un nombre entier.").arg(key);
     case Kind::NotWhole:
@@ -280,6 +412,25 @@ QString FaultText::SetupFile(const gearing::SetupFileFault& fault) {
         return tr("%1 (%2)").arg(OutOfRange(fault.field, value), key);
     case Kind::Unsound:
         return tr("%1 (%2)").arg(Setup(fault.setup), key);
+    case Kind::HubForm:
+        return tr("%1 doit être {\"preset\": \"rohloff-14\"} ou {\"name\": \"…\", \"ratios\": "
+                  "[\"0.279\", \"3/4\", …], \"minimumInputRatio\": \"1.9\"}, le nom et le "
+                  "rapport minimal facultatifs.")
+            .arg(key);
+    case Kind::NotText:
+        return tr("%1 doit être un texte entre guillemets, comme \"3/4\".").arg(key);
+    case Kind::RatiosNotAList:
+        return tr("%1 doit être une liste de rapports entre guillemets, comme [\"0.733\", \"1\", "
+                  "\"1.364\"].")
+            .arg(key);
+    case Kind::ChainlineForm:
+        return tr("%1 doit être {\"front\": 43.5, \"rear\": 43.5, \"chainstay\": 410, "
+                  "\"ringSpacing\": 5, \"cogPitch\": 3.9, \"maxAngle\": 2.6}.")
+            .arg(key);
+    case Kind::TenthsNotANumber:
+        return tr("%1 doit être un nombre à une décimale au plus, comme 43.5.").arg(key);
+    case Kind::NotTenths:
+        return tr("%1 : %2 a plus d'une décimale.").arg(key, value);
     }
     return {};
 }

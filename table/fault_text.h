@@ -26,6 +26,10 @@ public:
     static QString OutOfRange(gearing::Field field, const QString& value);
     // A crank length in tenths of a millimetre: «172,5 mm».
     static QString CrankLength(int tenthsMm);
+    // A number in tenths, without unit: «43,5».
+    static QString Tenths(int tenths);
+    // Why a setup's hub is none: the ratio, its text and the reason.
+    static QString Hub(const gearing::SetupFault& fault);
 };
 
 // Text from outside as a message shows it: valid UTF-8, control characters

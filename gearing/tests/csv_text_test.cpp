@@ -121,3 +121,60 @@ TEST(Csv, RowsOfTheRoadSetup) {
 }
 
 } // namespace
+
+namespace {
+
+gearing::Setup ThreeSpeedHub() {
+    gearing::Setup setup;
+    setup.chainrings = {40};
+    setup.cassette = {25, 20};
+    setup.wheel = gearing::Wheel::FromCircumference(2000); // 636 mm across
+    setup.hub = gearing::HubChoice{{}, {}, {"1/2", "3/4", "4/3"}, {}};
+    setup.targetSpeedTenthsKmh = 126;
+    return setup;
+}
+
+constexpr const char* kVersion2Header =
+    "chainring,cog,hub_gear,development_m,speed_kmh,speed_min_kmh,speed_max_kmh,ratio,"
+    "gear_inches,gain_ratio,step_pct,cross_chained,cadence_at_target_rpm,chain_angle_deg\r\n";
+
+TEST(CsvVersion2, HubRowsWithEveryMeasureThroughTheHub) {
+    // 40 × p × 2000 ÷ (cog × q) mm; 12.6 km/h needs 210 m/min.
+    EXPECT_EQ(gearing::CsvText(*gearing::ComputeGearTable(ThreeSpeedHub())),
+              std::string(kVersion2Header) +
+                  "40,20,1,2.00,10.80,9.60,12.00,1.00,25.0,1.84,,0,105,\r\n"
+                  "40,20,2,3.00,16.20,14.40,18.00,1.50,37.6,2.77,50.0,0,70,\r\n"
+                  "40,20,3,5.33,28.80,25.60,32.00,2.67,66.8,4.92,77.8,0,39,\r\n"
+                  "40,25,1,1.60,8.64,7.68,9.60,0.80,20.0,1.47,25.0,0,131,\r\n"
+                  "40,25,2,2.40,12.96,11.52,14.40,1.20,30.0,2.21,50.0,0,88,\r\n"
+                  "40,25,3,4.27,23.04,20.48,25.60,2.13,53.4,3.93,77.8,0,49,\r\n");
+}
+
+TEST(CsvVersion2, AnyNewPartGivesTheNewColumnsEmptyWhereItIsMissing) {
+    // The road setup with a chainline alone: no hub gear, no cadence, the
+    // angle and its marks from the frame.
+    gearing::Setup setup;
+    setup.chainline = gearing::Chainline{435, 435, 4100, 50, 39, 26};
+    const std::string csv = gearing::CsvText(*gearing::ComputeGearTable(setup));
+    EXPECT_TRUE(csv.starts_with(kVersion2Header));
+    EXPECT_NE(csv.find("\r\n50,11,,9.60,51.82,46.06,57.57,4.55,120.3,8.85,,0,,2.4\r\n"
+                       "50,12,,8.80,47.50,42.22,52.78,4.17,110.2,8.12,9.1,0,,1.8\r\n"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\r\n50,28,,3.77,20.36,18.09,22.62,1.79,47.2,3.48,12.0,1,,3.1\r\n"
+                       "34,11,,6.52,35.23,31.32,39.15,3.09,81.8,6.02,,1,,3.1\r\n"),
+              std::string::npos);
+
+    // A target speed alone: only its column is filled.
+    setup.chainline.reset();
+    setup.targetSpeedTenthsKmh = 300; // 30 km/h on 9.60 m: 52.08 tr/min
+    const std::string target = gearing::CsvText(*gearing::ComputeGearTable(setup));
+    EXPECT_NE(target.find("\r\n50,11,,9.60,51.82,46.06,57.57,4.55,120.3,8.85,,0,52,\r\n"),
+              std::string::npos);
+
+    // Without any, today's CSV: the old header and eleven fields.
+    setup.targetSpeedTenthsKmh.reset();
+    EXPECT_TRUE(gearing::CsvText(*gearing::ComputeGearTable(setup))
+                    .starts_with("chainring,cog,development_m,speed_kmh,"));
+}
+
+} // namespace

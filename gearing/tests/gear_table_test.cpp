@@ -74,8 +74,8 @@ const CrossCase kCrossCases[] = {
     {"OneRingNone", {42}, {11, 13, 15}, {{false}, {false}, {false}}},
     {"TwoRingsSmallestGivenFirst",
      {39, 53},
-     {11, 12, 21, 25},
-     {{true, false}, {true, false}, {false, true}, {false, true}}},
+     {11, 12, 17, 21, 25},
+     {{true, false}, {true, false}, {false, false}, {false, true}, {false, true}}},
     {"ThreeRingsMiddleNever",
      {50, 39, 30},
      {11, 13, 15, 17, 19},
@@ -84,8 +84,12 @@ const CrossCase kCrossCases[] = {
       {false, false, false},
       {true, false, false},
       {true, false, false}}},
-    // With fewer than two cogs each rule takes what there is.
-    {"OneCogOnTwoRings", {50, 34}, {15}, {{true, true}}},
+    // Below five cogs the rule would mark most gears: it marks none.
+    {"FourCogsNone",
+     {39, 53},
+     {11, 12, 21, 25},
+     {{false, false}, {false, false}, {false, false}, {false, false}}},
+    {"OneCogOnTwoRingsNone", {50, 34}, {15}, {{false, false}}},
 };
 
 class CrossChaining : public testing::TestWithParam<CrossCase> {};

@@ -17,6 +17,18 @@ std::string RoadFile() {
 
 const std::string kRoadFile = RoadFile();
 
+// A version-2 file: a typed hub, a target speed and frame data.
+std::string HubFile() {
+    gearing::Setup setup;
+    setup.hub = gearing::HubChoice{{}, {}, {"0.5", "1", "3/2"}, {}};
+    setup.targetSpeedTenthsKmh = 255;
+    setup.chainline = gearing::Chainline{};
+    return gearing::WriteSetup(setup);
+}
+
+const std::string kHubFile = HubFile();
+const std::string kRatios = R"("ratios": ["0.5", "1", "3/2"])";
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
@@ -161,17 +173,18 @@ private Q_SLOTS:
         row("format", Replaced(kRoadFile, "\"developpements-table\"", "\"autre\""),
             "« format » doit valoir \"developpements-table\" : ce n'est pas un fichier de "
             "réglages de la table des développements.");
-        row("version", Replaced(kRoadFile, "\"version\": 1", "\"version\": 2"),
-            "« version » 2 n'est pas prise en charge ; ce programme lit la version 1.");
+        row("version", Replaced(kRoadFile, "\"version\": 1", "\"version\": 3"),
+            "« version » 3 n'est pas prise en charge ; ce programme lit les versions 1 et 2.");
         row("version text", Replaced(kRoadFile, "\"version\": 1", "\"version\": \"1\""),
-            "« version » ? n'est pas prise en charge ; ce programme lit la version 1.");
+            "« version » ? n'est pas prise en charge ; ce programme lit les versions 1 et 2.");
         row("missing", Replaced(kRoadFile, "\"cadence\": 90,", ""), "« cadence » manque.");
         // Escapes and bells from a file reach no terminal.
         row("unknown key",
             Replaced(kRoadFile,
                      "\"cadence\":", "\"\\u001b]0;PWNED\\u0007\\u001b[2J\\r\\n\": 1, \"cadence\":"),
             "clé inconnue « \\u001b]0;PWNED\\u0007\\u001b[2J\\r\\n » ; les clés sont format, "
-            "version, name, chainrings, cassette, wheel, crankLength, cadence, cadenceBand.");
+            "version, name, chainrings, cassette, wheel, crankLength, cadence, cadenceBand, hub, "
+            "targetSpeed, chainline.");
         row("chainring out of range", Replaced(kRoadFile, "[50, 34]", "[50, 80]"),
             "Plateaux : 80 dents est hors de la plage de 5 à 70 dents. (« chainrings »)");
         row("chainring fraction", Replaced(kRoadFile, "[50, 34]", "[50, 34.5]"),
@@ -212,6 +225,48 @@ private Q_SLOTS:
             "« cadenceBand » doit être [minimum, maximum], comme [80, 100].");
         row("name", Replaced(kRoadFile, "\"Route d'été\"", "12"),
             "« name » doit être un texte entre guillemets.");
+
+        // Version 2's parts.
+        row("version 2 key in version 1", Replaced(kHubFile, "\"version\": 2", "\"version\": 1"),
+            "clé inconnue « hub » dans un fichier de version 1 ; elle demande \"version\": 2.");
+        row("unknown preset", Replaced(kHubFile, kRatios, R"("preset": "rohloff-15")"),
+            "Moyeu : « rohloff-15 » n'est pas un moyeu connu ; les moyeux connus sont "
+            "rohloff-14, shimano-11, shimano-8, shimano-7, sram-5, shimano-3, sturmey-3, "
+            "sram-3x. (« hub.preset »)");
+        row("ratio out of order", Replaced(kHubFile, "\"3/2\"", "\"0.75\""),
+            "Moyeu : le rapport 3, « 0.75 », ne dépasse pas le rapport 2 ; les rapports "
+            "doivent croître. (« hub.ratios »)");
+        row("ratio over zero", Replaced(kHubFile, "\"3/2\"", "\"3/0\""),
+            "Moyeu : le rapport 3, « 3/0 », a un terme hors de la plage de 1 à 10000. "
+            "(« hub.ratios »)");
+        row("ratio malformed", Replaced(kHubFile, "\"0.5\"", "\".5\""),
+            "Moyeu : le rapport 1, « .5 », n'est pas un rapport : écrivez un nombre décimal "
+            "comme 0.279 ou une fraction comme 3/4. (« hub.ratios »)");
+        row("one ratio", Replaced(kHubFile, kRatios, R"("ratios": ["1"])"),
+            "Moyeu : 1 rapport, il en faut de 2 à 18. (« hub.ratios »)");
+        row("hub form", Replaced(kHubFile, kRatios, R"("name": "x")"),
+            "« hub » doit être {\"preset\": \"rohloff-14\"} ou {\"name\": \"…\", \"ratios\": "
+            "[\"0.279\", \"3/4\", …], \"minimumInputRatio\": \"1.9\"}, le nom et le rapport "
+            "minimal facultatifs.");
+        row("hub member", Replaced(kHubFile, kRatios, kRatios + ", \"gears\": 3"),
+            "clé inconnue « hub.gears » ; les clés de « hub » sont preset, name, ratios, "
+            "minimumInputRatio.");
+        row("target speed", Replaced(kHubFile, "25.5", "100"),
+            "Vitesse visée : 100,0 km/h est hors de la plage de 1,0 à 99,9 km/h. "
+            "(« targetSpeed »)");
+        row("target hundredths", Replaced(kHubFile, "25.5", "25.55"),
+            "« targetSpeed » : 25.55 a plus d'une décimale.");
+        row("chainline key missing", Replaced(kHubFile, "\"rear\": 43.5, ", ""),
+            "« chainline.rear » manque.");
+        row("chainstay", Replaced(kHubFile, "410", "299.9"),
+            "Longueur des bases : 299,9 mm est hors de la plage de 300,0 à 600,0 mm. "
+            "(« chainline.chainstay »)");
+        row("angle", Replaced(kHubFile, "2.6", "10.1"),
+            "Angle de chaîne maximal : 10,1° est hors de la plage de 0,5 à 10,0°. "
+            "(« chainline.maxAngle »)");
+        row("spacing huge", Replaced(kHubFile, "\"ringSpacing\": 5", "\"ringSpacing\": 1e9"),
+            "Écart entre plateaux : 1e9 mm est hors de la plage de 3,0 à 10,0 mm. "
+            "(« chainline.ringSpacing »)");
     }
     void file_faults() {
         QFETCH(QString, message);

@@ -465,10 +465,6 @@ Restore them?</translation>
         <translation>%1 must be &quot;%2&quot;: this is not a Gear table setup file.</translation>
     </message>
     <message>
-        <source>%1 %2 n&apos;est pas prise en charge ; ce programme lit la version %3.</source>
-        <translation>%1 %2 is not supported; this program reads version %3.</translation>
-    </message>
-    <message>
         <source>%1 doit être un nombre entier.</source>
         <translation>%1 must be a whole number.</translation>
     </message>
@@ -507,6 +503,131 @@ Restore them?</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1%2,%3</source>
+        <comment>a number in tenths</comment>
+        <translation>%1%2.%3</translation>
+    </message>
+    <message>
+        <source>Moyeu</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>Vitesse visée</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne avant</source>
+        <translation>Front chainline</translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne arrière</source>
+        <translation>Rear chainline</translation>
+    </message>
+    <message>
+        <source>Longueur des bases</source>
+        <translation>Chainstay length</translation>
+    </message>
+    <message>
+        <source>Écart entre plateaux</source>
+        <translation>Chainring spacing</translation>
+    </message>
+    <message>
+        <source>Écart entre pignons</source>
+        <translation>Cog pitch</translation>
+    </message>
+    <message>
+        <source>Angle de chaîne maximal</source>
+        <translation>Largest chain angle</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <comment>an angle in degrees</comment>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un rapport : écrivez un nombre décimal comme 0.279 ou une fraction comme 3/4</source>
+        <translation>is not a ratio: write a decimal such as 0.279 or a fraction such as 3/4</translation>
+    </message>
+    <message>
+        <source>a plus de %1 décimales</source>
+        <translation>has more than %1 decimals</translation>
+    </message>
+    <message>
+        <source>a un terme hors de la plage de 1 à %1</source>
+        <translation>has a term outside the range 1 to %1</translation>
+    </message>
+    <message>
+        <source>est hors de la plage de 0,1 à 5</source>
+        <translation>is outside the range 0.1 to 5</translation>
+    </message>
+    <message>
+        <source>Moyeu : « %1 » n&apos;est pas un moyeu connu ; les moyeux connus sont %2.</source>
+        <translation>Hub: “%1” is not a known hub; the known hubs are %2.</translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport %1, « %2 », %3.</source>
+        <translation>Hub: ratio %1, “%2”, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moyeu : %n rapport(s), il en faut de %1 à %2.</source>
+        <translation>
+            <numerusform>Hub: %n ratio, it needs %1 to %2.</numerusform>
+            <numerusform>Hub: %n ratios, it needs %1 to %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport %1, « %2 », ne dépasse pas le rapport %3 ; les rapports doivent croître.</source>
+        <translation>Hub: ratio %1, “%2”, is not above ratio %3; the ratios must increase.</translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport d&apos;entrée minimal « %1 » %2.</source>
+        <translation>Hub: the smallest input ratio “%1” %2.</translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 dans un fichier de version 1 ; elle demande &quot;version&quot;: 2.</source>
+        <translation>unknown key %1 in a version 1 file; it needs &quot;version&quot;: 2.</translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 ; les clés de « hub » sont %2.</source>
+        <translation>unknown key %1; the keys of “hub” are %2.</translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 ; les clés de « chainline » sont %2.</source>
+        <translation>unknown key %1; the keys of “chainline” are %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 n&apos;est pas prise en charge ; ce programme lit les versions %3 et %4.</source>
+        <translation>%1 %2 is not supported; this program reads versions %3 and %4.</translation>
+    </message>
+    <message>
+        <source>%1 doit être {&quot;preset&quot;: &quot;rohloff-14&quot;} ou {&quot;name&quot;: &quot;…&quot;, &quot;ratios&quot;: [&quot;0.279&quot;, &quot;3/4&quot;, …], &quot;minimumInputRatio&quot;: &quot;1.9&quot;}, le nom et le rapport minimal facultatifs.</source>
+        <translation>%1 must be {&quot;preset&quot;: &quot;rohloff-14&quot;} or {&quot;name&quot;: &quot;…&quot;, &quot;ratios&quot;: [&quot;0.279&quot;, &quot;3/4&quot;, …], &quot;minimumInputRatio&quot;: &quot;1.9&quot;}, the name and the smallest ratio optional.</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte entre guillemets, comme &quot;3/4&quot;.</source>
+        <translation>%1 must be a text in quotes, such as &quot;3/4&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste de rapports entre guillemets, comme [&quot;0.733&quot;, &quot;1&quot;, &quot;1.364&quot;].</source>
+        <translation>%1 must be a list of ratios in quotes, such as [&quot;0.733&quot;, &quot;1&quot;, &quot;1.364&quot;].</translation>
+    </message>
+    <message>
+        <source>%1 doit être {&quot;front&quot;: 43.5, &quot;rear&quot;: 43.5, &quot;chainstay&quot;: 410, &quot;ringSpacing&quot;: 5, &quot;cogPitch&quot;: 3.9, &quot;maxAngle&quot;: 2.6}.</source>
+        <translation>%1 must be {&quot;front&quot;: 43.5, &quot;rear&quot;: 43.5, &quot;chainstay&quot;: 410, &quot;ringSpacing&quot;: 5, &quot;cogPitch&quot;: 3.9, &quot;maxAngle&quot;: 2.6}.</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre à une décimale au plus, comme 43.5.</source>
+        <translation>%1 must be a number with at most one decimal, such as 43.5.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 a plus d&apos;une décimale.</source>
+        <translation>%1: %2 has more than one decimal.</translation>
     </message>
 </context>
 <context>

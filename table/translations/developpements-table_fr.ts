@@ -463,10 +463,6 @@ Les restaurer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 n&apos;est pas prise en charge ; ce programme lit la version %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 doit être un nombre entier.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -504,6 +500,131 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2,%3</source>
+        <comment>a number in tenths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse visée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne avant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne arrière</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longueur des bases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart entre plateaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart entre pignons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle de chaîne maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <comment>an angle in degrees</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un rapport : écrivez un nombre décimal comme 0.279 ou une fraction comme 3/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plus de %1 décimales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a un terme hors de la plage de 1 à %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>est hors de la plage de 0,1 à 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyeu : « %1 » n&apos;est pas un moyeu connu ; les moyeux connus sont %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport %1, « %2 », %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Moyeu : %n rapport(s), il en faut de %1 à %2.</source>
+        <translation>
+            <numerusform>Moyeu : %n rapport, il en faut de %1 à %2.</numerusform>
+            <numerusform>Moyeu : %n rapports, il en faut de %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport %1, « %2 », ne dépasse pas le rapport %3 ; les rapports doivent croître.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyeu : le rapport d&apos;entrée minimal « %1 » %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 dans un fichier de version 1 ; elle demande &quot;version&quot;: 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 ; les clés de « hub » sont %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clé inconnue %1 ; les clés de « chainline » sont %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 n&apos;est pas prise en charge ; ce programme lit les versions %3 et %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doit être {&quot;preset&quot;: &quot;rohloff-14&quot;} ou {&quot;name&quot;: &quot;…&quot;, &quot;ratios&quot;: [&quot;0.279&quot;, &quot;3/4&quot;, …], &quot;minimumInputRatio&quot;: &quot;1.9&quot;}, le nom et le rapport minimal facultatifs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte entre guillemets, comme &quot;3/4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste de rapports entre guillemets, comme [&quot;0.733&quot;, &quot;1&quot;, &quot;1.364&quot;].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doit être {&quot;front&quot;: 43.5, &quot;rear&quot;: 43.5, &quot;chainstay&quot;: 410, &quot;ringSpacing&quot;: 5, &quot;cogPitch&quot;: 3.9, &quot;maxAngle&quot;: 2.6}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre à une décimale au plus, comme 43.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 a plus d&apos;une décimale.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,6 +24,22 @@ std::string_view FieldName(gearing::Field field) {
         return "cadence";
     case Field::CadenceBand:
         return "cadenceBand";
+    case Field::Hub:
+        return "hub";
+    case Field::TargetSpeed:
+        return "targetSpeed";
+    case Field::ChainlineFront:
+        return "chainlineFront";
+    case Field::ChainlineRear:
+        return "chainlineRear";
+    case Field::Chainstay:
+        return "chainstay";
+    case Field::RingSpacing:
+        return "ringSpacing";
+    case Field::CogPitch:
+        return "cogPitch";
+    case Field::MaxChainAngle:
+        return "maxChainAngle";
     }
     return "chainrings";
 }
@@ -43,6 +59,8 @@ std::string_view SetupKindName(gearing::SetupFaultKind kind) {
         return "tyreDiameter";
     case SetupFaultKind::BandReversed:
         return "bandReversed";
+    case SetupFaultKind::Hub:
+        return "hub";
     }
     return "outOfRange";
 }
@@ -105,6 +123,18 @@ std::string_view FileKindName(gearing::SetupFileFaultKind kind) {
         return "outOfRange";
     case SetupFileFaultKind::Unsound:
         return "unsound";
+    case SetupFileFaultKind::HubForm:
+        return "hubForm";
+    case SetupFileFaultKind::NotText:
+        return "notText";
+    case SetupFileFaultKind::RatiosNotAList:
+        return "ratiosNotAList";
+    case SetupFileFaultKind::ChainlineForm:
+        return "chainlineForm";
+    case SetupFileFaultKind::TenthsNotANumber:
+        return "tenthsNotANumber";
+    case SetupFileFaultKind::NotTenths:
+        return "notTenths";
     }
     return "syntax";
 }
