@@ -23,7 +23,7 @@ void Say(std::ostream& stream, const QString& text) {
 
 bool NeedsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--csv", "--help", "-h", "--version", "-v"}) {
+        for (const char* option : {"--csv", "--compare", "--help", "-h", "--version", "-v"}) {
             if (std::strcmp(argv[i], option) == 0) {
                 return true;
             }
@@ -67,6 +67,12 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
         QStringLiteral("csv"),
         Texts::tr("Écrit le tableau de FICHIER en CSV sur la sortie standard, sans fenêtre."),
         Texts::tr("FICHIER"));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        Texts::tr("Compare A au fichier B qui le suit (--compare A B) : pour chaque braquet de A, "
+                  "le plus proche de B et l'écart en %, en CSV sur la sortie standard, sans "
+                  "fenêtre."),
+        Texts::tr("A"));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   Texts::tr("Langue de la fenêtre : fr ou en (sinon, celle du "
                                             "système)."),
@@ -77,6 +83,7 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
         Texts::tr("PDF"));
     parser.addOption(csv);
     parser.addOption(card);
+    parser.addOption(compare);
     parser.addOption(lang);
     parser.addPositionalArgument(Texts::tr("fichier"),
                                  Texts::tr("Configuration à ouvrir dans la fenêtre."),
@@ -108,6 +115,15 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
         return 0;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(compare)) {
+        if (parser.isSet(csv) || parser.isSet(card) || files.size() != 1 ||
+            parser.value(compare).isEmpty()) {
+            return refuse(Texts::tr("--compare demande deux fichiers : --compare A B."));
+        }
+        line.compareFirst = parser.value(compare);
+        line.compareSecond = files.front();
+        return line;
+    }
     if (files.size() > 1 || (parser.isSet(csv) && !files.isEmpty())) {
         return refuse(Texts::tr("un seul fichier à la fois."));
     }

@@ -14,10 +14,15 @@ struct CommandLine {
     Language language = Language::French;
     QString csvFile;  // --csv FILE: its table on standard output, no window
     QString cardFile; // --card OUT.pdf: the pocket card of `file` written there, no window
-    QString file;     // the setup to open in the window, if any
+    // --compare A B: for each gear of A the nearest of B on standard output,
+    // no window; empty otherwise.
+    QString compareFirst;
+    QString compareSecond;
+    QString file; // the setup to open in the window, if any
 };
 
-// True when the command line asks only for text (--csv, --help, --version):
+// True when the command line asks only for text (--csv, --compare, --help,
+// --version):
 // the program then needs no display and starts no window.
 bool NeedsNoWindow(int argc, char* argv[]);
 

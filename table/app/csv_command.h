@@ -11,6 +11,12 @@ namespace table {
 // path is the system's bytes, as the command line gave them.
 int RunCsvCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
+// `developpements-table --compare A B`: for every gear of A, the nearest of B
+// as CSV on `out` (gearing::ComparisonCsvText); or, when either file gives no
+// setup, one line naming that file and why on `err`, and nothing on `out`.
+int RunCompareCommand(const std::string& first, const std::string& second, std::ostream& out,
+                      std::ostream& err);
+
 // Runs the command line when it asks for CSV (first argument "--csv") and
 // returns its exit status; nothing when the window should open instead.
 // Needs no application object and no display.

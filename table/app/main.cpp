@@ -1,6 +1,7 @@
 // developpements-table: the window, opening FILE when given one, or with
-// --csv FILE the table of FILE as CSV on standard output, or with --card
-// OUT.pdf FILE its pocket card as a PDF, both without a display.
+// --csv FILE the table of FILE as CSV on standard output, with --compare A B
+// the nearest gear of B to each of A's as CSV, or with --card OUT.pdf FILE
+// its pocket card as a PDF, all without a display.
 #include "lifecycle/display_guard.h"
 #include "table/app/card_command.h"
 #include "table/app/csv_command.h"
@@ -66,6 +67,11 @@ int main(int argc, char* argv[]) {
     }
     if (!line.csvFile.isEmpty()) {
         return table::RunCsvCommand(SystemBytes(argc, argv, line.csvFile), std::cout, std::cerr);
+    }
+    if (!line.compareFirst.isEmpty()) {
+        return table::RunCompareCommand(SystemBytes(argc, argv, line.compareFirst),
+                                        SystemBytes(argc, argv, line.compareSecond), std::cout,
+                                        std::cerr);
     }
 
     QApplication::setApplicationDisplayName(table::TableWindow::tr("Table des développements"));
