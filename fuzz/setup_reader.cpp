@@ -1,6 +1,9 @@
 // Any bytes opened as a setup file: either one reason, or a sound setup that
-// writes out and reads back the same and whose table and CSV are whole.
+// writes out and reads back the same, in the version its parts call for, and
+// whose table (one row per cog × hub gear), CSV and comparison with itself
+// are whole.
 
+#include "gearing/comparison.h"
 #include "gearing/csv_text.h"
 #include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
@@ -37,13 +40,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!gearing::FindSetupFault(setup)) {
         Fail("an accepted setup has a fault", size);
     }
-    const auto again = gearing::ReadSetup(gearing::WriteSetup(setup));
+    const std::string written = gearing::WriteSetup(setup);
+    const auto again = gearing::ReadSetup(written);
     if (!again || !(*again == setup)) {
         Fail("the written setup does not read back the same", size);
     }
+    if ((written.find("\"version\": 2,") != std::string::npos) != setup.HasVersion2Parts()) {
+        Fail("the written version does not follow the setup's parts", size);
+    }
     const auto table = gearing::ComputeGearTable(setup);
-    if (!table || table->cells.size() != table->chainrings.size() * table->cogs.size()) {
+    if (!table) {
+        Fail("an accepted setup has no table", size);
+    }
+    const std::size_t hubGears = setup.hub ? table->hub->gears.size() : 1;
+    if (table->cells.size() != table->chainrings.size() * table->cogs.size() ||
+        table->cogs.size() != setup.cassette.size() * hubGears ||
+        table->steps.size() != table->cogs.size()) {
         Fail("the table of an accepted setup is not whole", size);
+    }
+    for (const gearing::GearCell& cell : table->cells) {
+        if (cell.cadenceAtTarget.empty() == setup.targetSpeedTenthsKmh.has_value() ||
+            cell.chainAngle.empty() == setup.chainline.has_value()) {
+            Fail("a gear lacks its cadence or chain angle, or has one it should not", size);
+        }
+    }
+    // Each gear is its own nearest: every difference is nil.
+    for (const gearing::GearMatch& match : gearing::CompareGears(*table, *table)) {
+        if (match.differencePercent != "0.0" || !(table->cells[match.nearest].exactDevelopment ==
+                                                  table->cells[match.gear].exactDevelopment)) {
+            Fail("a gear compared with its own setup is not matched with an equal one", size);
+        }
     }
     const std::string csv = gearing::CsvText(*table);
     std::size_t records = 0;
