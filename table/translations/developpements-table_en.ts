@@ -260,6 +260,18 @@ Restore them?</translation>
         <source>Écrit dans PDF la carte de poche des braquets de fichier, sans fenêtre.</source>
         <translation>Writes the pocket card of the gears of file to PDF, without a window.</translation>
     </message>
+    <message>
+        <source>Compare A au fichier B qui le suit (--compare A B) : pour chaque braquet de A, le plus proche de B et l&apos;écart en %, en CSV sur la sortie standard, sans fenêtre.</source>
+        <translation>Compares A with the file B that follows it (--compare A B): for each gear of A, the nearest of B and the difference in %, as CSV on standard output, without a window.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>--compare demande deux fichiers : --compare A B.</source>
+        <translation>--compare needs two files: --compare A B.</translation>
+    </message>
 </context>
 <context>
     <name>table::FaultText</name>

@@ -258,6 +258,18 @@ Les restaurer ?</source>
         <source>Écrit dans PDF la carte de poche des braquets de fichier, sans fenêtre.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compare A au fichier B qui le suit (--compare A B) : pour chaque braquet de A, le plus proche de B et l&apos;écart en %, en CSV sur la sortie standard, sans fenêtre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare demande deux fichiers : --compare A B.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::FaultText</name>
