@@ -5,6 +5,7 @@
 #include "calc/decimal_quotient.h"
 #include "calc/gear_measures.h"
 #include "calc/hub_measures.h"
+#include "calc/hub_ratio.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -179,6 +180,9 @@ calc::Result<GearTable, SetupFault> ComputeGearTable(const Setup& setup) {
             for (int chainring : table.chainrings) {
                 GearCell cell = MakeCell(setup, table.wheel, {chainring, cogs[k], hubGears[g]});
                 cell.hubGear = table.hub ? static_cast<int>(g + 1) : 0;
+                cell.belowHubMinimum =
+                    table.hub && table.hub->minimumInputRatio &&
+                    calc::BelowMinimumInputRatio(chainring, cogs[k], *table.hub->minimumInputRatio);
                 table.cells.push_back(std::move(cell));
             }
             if (g > 0) {

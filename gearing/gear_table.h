@@ -26,6 +26,9 @@ struct GearCell {
     bool overlaps = false;       // within 3 % of a gear on another chainring
     std::string cadenceAtTarget; // whole tr/min at the target speed; empty without one
     std::string chainAngle;      // degrees, tenths; empty without frame data
+    // Chainring ÷ sprocket below the hub's smallest input ratio, which its
+    // maker forbids: a warning, not a fault.
+    bool belowHubMinimum = false;
     // Millimetres per crank revolution, exactly: what comparisons decide on.
     calc::Fraction exactDevelopment;
     // Metres per crank revolution for placing marks on a chart; texts and

@@ -56,6 +56,23 @@ TEST(HubTable, OneRowPerCogAndHubGearWithEveryMeasure) {
     EXPECT_EQ(table.rangePercent, 333);
 }
 
+TEST(HubTable, WarnsBelowTheSmallestInputRatio) {
+    gearing::Setup setup = HubSetup();
+    setup.chainrings = {38, 40};
+    setup.hub->minimumInputRatio = "1.9";
+    const GearTable table = *ComputeGearTable(setup);
+    // 38 ÷ 20 is 1.9 exactly, allowed; 40 ÷ 25 = 1.6 and 38 ÷ 25 are not.
+    for (std::size_t row = 0; row < table.Rows(); ++row) {
+        EXPECT_EQ(table.Cell(row, 1).belowHubMinimum, table.cogs[row] == 25) << row;
+        EXPECT_EQ(table.Cell(row, 0).belowHubMinimum, table.cogs[row] == 25) << row;
+    }
+    setup.hub->minimumInputRatio.clear();
+    const GearTable unlimited = *ComputeGearTable(setup);
+    for (const gearing::GearCell& cell : unlimited.cells) {
+        EXPECT_FALSE(cell.belowHubMinimum);
+    }
+}
+
 TEST(HubTable, HubStepRoundsItsHalfAway) {
     gearing::Setup setup = HubSetup();
     setup.hub->ratios = {"1", "1.0005", "1.0009"};
