@@ -158,6 +158,14 @@ Read<HubChoice> ReadHub(const JsonValue& value) {
         if (!id) {
             return calc::Failure{id.error()};
         }
+        if (id->empty()) {
+            // No preset has an empty ID; read as one, it would pass for typed ratios.
+            calc::Failure<SetupFileFault> refused = Refused(Kind::Unsound, "hub.preset");
+            refused.error.setup.kind = SetupFaultKind::Hub;
+            refused.error.setup.field = Field::Hub;
+            refused.error.setup.range = {};
+            return refused;
+        }
         hub.preset = std::move(*id);
         return hub;
     }

@@ -167,6 +167,7 @@ const BadCase kBadCases[] = {
      Fault(Kind::UnknownKey, "hub.gears")},
     {"UnknownPreset", WithHub(R"({"preset": "rohloff-15"})"),
      BadHub("hub.preset", {}, "rohloff-15", 0)},
+    {"EmptyPreset", WithHub(R"({"preset": ""})"), BadHub("hub.preset", {}, "", 0)},
     {"PresetNotText", WithHub(R"({"preset": 14})"), Fault(Kind::NotText, "hub.preset")},
     {"RatioNotText", WithHub(R"({"ratios": ["1", 2]})"), Fault(Kind::NotText, "hub.ratios")},
     {"RatiosNotAList", WithHub(R"({"ratios": "1 2"})"), Fault(Kind::RatiosNotAList, "hub.ratios")},
