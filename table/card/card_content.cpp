@@ -1,8 +1,9 @@
 #include "table/card/card_content.h"
 
+#include "calc/fraction.h"
+
 #include <QLocale>
 #include <algorithm>
-#include <cstdint>
 
 namespace table {
 namespace {
@@ -23,11 +24,9 @@ std::vector<std::size_t> GearsInDevelopmentOrder(const gearing::GearTable& gears
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    // a/b < c/d ⇔ a·d < c·b, for positive teeth; the products fit easily.
+    // The wheel is the same for every gear; the exact developments decide.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const gearing::GearCell& x = gears.cells[a];
-        const gearing::GearCell& y = gears.cells[b];
-        return std::int64_t{x.chainring} * y.cog < std::int64_t{y.chainring} * x.cog;
+        return calc::Below(gears.cells[a].exactDevelopment, gears.cells[b].exactDevelopment);
     });
     return order;
 }
@@ -55,14 +54,24 @@ CardContent CardText::Of(const gearing::Setup& setup, const gearing::GearTable& 
     card.title = setup.name.empty() ? untitled : QString::fromStdString(setup.name);
     card.setupInfo = {Wheel(setup.wheel, gears.wheel),
                       tr("Vitesses à %1 tr/min").arg(QLocale().toString(setup.cadence))};
-    card.headings = {QString(), tr("Plat."), tr("Pign."), tr("Dév. m"), tr("km/h")};
+    // The hub's column only when there is a hub.
+    const bool hub = gears.hub.has_value();
+    card.headings = {QString(), tr("Plat."), tr("Pign.")};
+    if (hub) {
+        card.headings.append(tr("Moyeu"));
+    }
+    card.headings.append({tr("Dév. m"), tr("km/h")});
     const QString sign(kCrossChainedSign);
     for (const std::size_t index : GearsInDevelopmentOrder(gears)) {
         const gearing::GearCell& cell = gears.cells[index];
-        card.rows.append(
-            CardRow{cell.crossChained,
+        CardRow row{cell.crossChained,
                     {cell.crossChained ? sign : QString(), QLocale().toString(cell.chainring),
-                     QLocale().toString(cell.cog), Figure(cell.development), Figure(cell.speed)}});
+                     QLocale().toString(cell.cog)}};
+        if (hub) {
+            row.cells.append(QLocale().toString(cell.hubGear));
+        }
+        row.cells.append({Figure(cell.development), Figure(cell.speed)});
+        card.rows.append(row);
     }
     card.signNote = tr("%1 chaîne croisée : à éviter").arg(sign);
     return card;

@@ -13,8 +13,8 @@
 namespace table {
 
 // One gear as the card prints it: the sign column first (the cross-chained
-// sign or nothing), then ring, cog, development and speed, in the user's
-// language.
+// sign or nothing), then ring, cog, the hub gear when there is a hub,
+// development and speed, in the user's language.
 struct CardRow {
     bool crossChained = false;
     QStringList cells;
@@ -33,8 +33,8 @@ struct CardContent {
 inline constexpr char16_t kCrossChainedSign = u'\u00d7';
 
 // Every gear of the table, as indexes into its cells, from the smallest
-// development up. Decided exactly on the teeth (the wheel is the same for
-// all), never on rounded figures; equal developments keep the table's order.
+// development up. Decided on the exact developments, never on rounded
+// figures; equal developments keep the table's order.
 std::vector<std::size_t> GearsInDevelopmentOrder(const gearing::GearTable& gears);
 
 class CardText {

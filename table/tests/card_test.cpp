@@ -92,6 +92,24 @@ private Q_SLOTS:
         QCOMPARE(order, wanted);
     }
 
+    void with_a_hub_each_gear_names_its_hub_gear_in_a_column_of_its_own() {
+        gearing::Setup setup = Road();
+        setup.chainrings = {38};
+        setup.cassette = {12, 16};
+        setup.hub = gearing::HubChoice::FromPreset("shimano-3"); // 0.733, 1, 1.364
+        const CardContent card = CardText::Of(setup, Gears(setup), QString());
+        QCOMPARE(card.headings, (QStringList{"", "Plat.", "Pign.", "Moyeu", "Dév. m", "km/h"}));
+        // 38 × 0.733 ÷ 16 lies below 38 × 0.733 ÷ 12, which lies below 38 ÷ 16…
+        QStringList order;
+        for (const CardRow& row : card.rows) {
+            QCOMPARE(row.cells.size(), card.headings.size());
+            order.append(row.cells[2] + u'/' + row.cells[3]);
+        }
+        QCOMPARE(order, (QStringList{"16/1", "12/1", "16/2", "12/2", "16/3", "12/3"}));
+        // 38 × 2111 mm × 0.733 ÷ 16 = 3674.99 mm.
+        QCOMPARE(card.rows.first().cells[4], QStringLiteral("3,67"));
+    }
+
     void a_whole_cassette_comes_in_increasing_exact_ratios() {
         gearing::Setup setup = Road();
         setup.chainrings = {53, 39, 30};
@@ -136,6 +154,7 @@ private Q_SLOTS:
         }
         QCOMPARE(signs, 4);
         QVERIFY(card.signNote.startsWith(sign));
+        QVERIFY(!card.headings.contains(QStringLiteral("Moyeu")));
     }
 
     void the_card_speaks_english_too() {

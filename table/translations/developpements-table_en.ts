@@ -201,6 +201,10 @@ Restore them?</translation>
         <source>Impossible de composer la carte de %1.</source>
         <translation>Could not make the card of %1.</translation>
     </message>
+    <message>
+        <source>Moyeu</source>
+        <translation type="unfinished">Hub</translation>
+    </message>
 </context>
 <context>
     <name>table::CommandLine</name>

@@ -199,6 +199,10 @@ Les restaurer ?</source>
         <source>Impossible de composer la carte de %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::CommandLine</name>
