@@ -13,8 +13,10 @@ let setup = null; // likewise the table's setup
 let measure = 'development';
 
 function showNotice(message) {
-    notice.textContent = message;
-    notice.hidden = !message;
+    if (notice.textContent !== message) { // most edits clear a notice already clear
+        notice.textContent = message;
+        notice.hidden = !message;
+    }
 }
 
 function relabel() {
@@ -30,13 +32,30 @@ function state() {
     return {lang: i18n.language(), gear, setup, measure};
 }
 
+// Each accepted change is a step of the history, written once the frame that
+// shows it is painted: writing history waits on the browser's own process,
+// which must not hold the table back. A hidden page paints no frame, hence
+// the timer.
+const unwritten = [];
+
+function writeAddresses() {
+    for (const address of unwritten.splice(0)) {
+        history.pushState(null, '', address);
+    }
+}
+
 function remember() {
-    history.pushState(null, '', addressOf(state()));
+    unwritten.push(addressOf(state()));
+    if (unwritten.length === 1) {
+        requestAnimationFrame(() => setTimeout(writeAddresses));
+        setTimeout(writeAddresses, 250);
+    }
 }
 
 // What the address says, shown; a link that names a gear the calculator
 // refuses gives the default gear and says so.
 function follow() {
+    unwritten.length = 0; // the address the rider went to wins over one not yet written
     const read = readAddress(location.search);
     i18n.setLanguage(i18n.languages.includes(read.lang) ? read.lang : i18n.browserLanguage());
     relabel();
@@ -130,9 +149,15 @@ async function start() {
     });
     window.addEventListener('popstate', follow);
     follow();
-    document.body.dataset.ready = 'true';
-    // The first full table is on screen at the next frame (for the benchmarks).
-    requestAnimationFrame(() => performance.mark('table-shown'));
+    // The first full table is on screen at the next frame (for the benchmarks);
+    // the page is ready once its chart, drawn the frame after, is too: this
+    // timer comes after the chart's, asked for at the same frame but earlier.
+    requestAnimationFrame(() => {
+        performance.mark('table-shown');
+        setTimeout(() => {
+            document.body.dataset.ready = 'true';
+        });
+    });
     // Offline use; a browser without service workers simply goes without.
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -1,24 +1,18 @@
 // Every development on a logarithmic axis, one line of marks per chainring,
 // as an SVG drawing; its text alternative lists the rings and their range.
+// It is drawn again only when what it shows changes (a cadence does not),
+// moving the marks it has rather than making new ones.
 import * as i18n from './i18n.js';
 
 const kSvg = 'http://www.w3.org/2000/svg';
 
-function element(name, attributes) {
-    const node = document.createElementNS(kSvg, name);
-    for (const [key, value] of Object.entries(attributes)) {
-        node.setAttribute(key, String(value));
-    }
-    return node;
-}
-
-export function drawChart(svg, table) {
+// The drawing as a list of [tag, attributes, text].
+function partsOf(table) {
     const width = 640;
     const rowHeight = 28;
     const left = 70;
     const right = 20;
     const height = rowHeight * table.chainrings.length + 40;
-    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
     // Placement only: the texts come from the exact calculation.
     const metres = table.cells.map((cell) => Number(cell[0]));
     const low = Math.log(Math.min(...metres) * 0.95);
@@ -26,28 +20,83 @@ export function drawChart(svg, table) {
     const x = (m) => left + (Math.log(m) - low) / (high - low) * (width - left - right);
     const parts = [];
     const axisY = height - 24;
-    parts.push(element('line', {x1: left, y1: axisY, x2: width - right, y2: axisY, class: 'axis'}));
+    parts.push(['line', {x1: left, y1: axisY, x2: width - right, y2: axisY, class: 'axis'}]);
     for (let m = Math.ceil(Math.exp(low)); m <= Math.exp(high); m += 1) {
-        parts.push(element('line', {x1: x(m), y1: axisY, x2: x(m), y2: axisY + 5, class: 'axis'}));
-        const label = element('text', {x: x(m), y: axisY + 18, 'text-anchor': 'middle'});
-        label.textContent = `${m}`;
-        parts.push(label);
+        parts.push(['line', {x1: x(m), y1: axisY, x2: x(m), y2: axisY + 5, class: 'axis'}]);
+        parts.push(['text', {x: x(m), y: axisY + 18, 'text-anchor': 'middle'}, `${m}`]);
     }
     table.chainrings.forEach((ring, col) => {
         const y = 20 + col * rowHeight;
-        const name = element('text', {x: 4, y: y + 4});
-        name.textContent = i18n.text('ringHeader', ring);
-        parts.push(name);
-        parts.push(element('line', {x1: left, y1: y, x2: width - right, y2: y, class: 'ring'}));
+        parts.push(['text', {x: 4, y: y + 4}, i18n.text('ringHeader', ring)]);
+        parts.push(['line', {x1: left, y1: y, x2: width - right, y2: y, class: 'ring'}]);
         table.cogs.forEach((cog, row) => {
             const cell = table.cells[row * table.chainrings.length + col];
-            parts.push(element('circle', {cx: x(Number(cell[0])), cy: y, r: 5,
-                                          class: cell[7] ? 'mark cross' : 'mark'}));
+            parts.push(['circle', {cx: x(Number(cell[0])), cy: y, r: 5,
+                                   class: cell[7] ? 'mark cross' : 'mark'}]);
         });
     });
-    svg.replaceChildren(...parts);
+    return {width, height, parts};
+}
+
+function fill(node, attributes, text) {
+    for (const [key, value] of Object.entries(attributes)) {
+        const wanted = String(value);
+        if (node.getAttribute(key) !== wanted) {
+            node.setAttribute(key, wanted);
+        }
+    }
+    if (text !== undefined && node.textContent !== text) {
+        node.textContent = text;
+    }
+    return node;
+}
+
+function drawChart(svg, table) {
+    const {width, height, parts} = partsOf(table);
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    const nodes = svg.children;
+    const same = nodes.length === parts.length &&
+        parts.every(([tag], index) => nodes[index].localName === tag);
+    if (same) {
+        parts.forEach(([, attributes, text], index) => fill(nodes[index], attributes, text));
+    } else {
+        svg.replaceChildren(...parts.map(([tag, attributes, text]) =>
+            fill(document.createElementNS(kSvg, tag), attributes, text)));
+    }
     const least = table.cells.reduce((a, c) => (Number(c[0]) < Number(a[0]) ? c : a))[0];
     const most = table.cells.reduce((a, c) => (Number(c[0]) > Number(a[0]) ? c : a))[0];
     svg.setAttribute('aria-label', i18n.text('chartLabel', table.chainrings.length,
                                              table.cogs.length, least, most));
+}
+
+export class Chart {
+    constructor(svg) {
+        this.svg = svg;
+        this.drawn = '';
+        this.pending = null;
+    }
+
+    // Draws the table's chart once the frame that shows the table is painted:
+    // the table first, its chart at the frame after. Tables given meanwhile
+    // leave only the latest to draw.
+    draw(table) {
+        if (!this.pending) {
+            requestAnimationFrame(() => setTimeout(() => this.drawPending()));
+        }
+        this.pending = table;
+    }
+
+    drawPending() {
+        const table = this.pending;
+        this.pending = null;
+        const shown = `${i18n.language()} ${table.chainrings.join('/')} ` +
+            table.cells.map((cell) => `${cell[0]}${cell[7] ? 'x' : ''}`).join(' ');
+        if (shown !== this.drawn) {
+            const start = performance.now();
+            drawChart(this.svg, table);
+            this.svg.getBBox(); // its layout, within the measure (for the benchmarks)
+            performance.measure('chart', {start});
+            this.drawn = shown;
+        }
+    }
 }

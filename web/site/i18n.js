@@ -194,9 +194,11 @@ export function presetName(name) {
     return current === 'en' ? name.replace(/ vitesses\)$/u, ' speeds)') : name;
 }
 
-// Whole numbers grouped as the language writes them: «2 199», «2,199».
+// Whole numbers grouped as the language writes them: «2 199» (a narrow
+// no-break space), «2,199». Written out rather than through Intl, whose first
+// use loads the locale's data while the page is starting.
 export function integerText(value) {
-    return new Intl.NumberFormat(current === 'fr' ? 'fr-FR' : 'en-GB').format(value);
+    return String(value).replace(/\B(?=(\d{3})+$)/gu, current === 'fr' ? '\u202f' : ',');
 }
 
 export function applyTexts(root) {

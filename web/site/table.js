@@ -4,7 +4,7 @@
 import * as i18n from './i18n.js';
 import {fileFaultText, setupFaultText} from './faults.js';
 import {parseTeeth, teethText} from './teeth.js';
-import {drawChart} from './chart.js';
+import {Chart} from './chart.js';
 
 // Measures: the cell's figure among the core's texts.
 const kMeasures = {development: 0, speed: 1, ratio: 4, gearInches: 5, gainRatio: 6};
@@ -12,6 +12,21 @@ const kFieldBoxes = {
     chainrings: 'chainrings', cassette: 'cassette', tyre: 'tyre', diameter: 'diameter',
     circumference: 'circumference', crankLength: 'crank', cadence: 'cadence', cadenceBand: 'band-min',
 };
+
+// Writes a text only when it differs: an unchanged node costs no layout.
+function setText(node, text) {
+    if (node.textContent !== text) {
+        node.textContent = text;
+    }
+}
+
+// Likewise for a cell of the table, whose last text is kept beside it.
+function write(shown, text) {
+    if (shown.text !== text) {
+        (shown.td ?? shown.th).textContent = text;
+        shown.text = text;
+    }
+}
 
 function decimal(text) {
     return i18n.language() === 'fr' ? text.replace('.', ',') : text;
@@ -26,8 +41,11 @@ export class GearTableView {
         this.presets = core.tablePresets();
         this.measure = 'development';
         this.box = (name) => root.querySelector(`#table-${name}`);
+        this.chart = new Chart(root.querySelector('#gear-chart'));
+        this.setup = null; // until set() is given one
+        this.table = null;
+        this.pointed = null; // the cell under the pointer
         this.wire();
-        this.set(core.defaultSetup(), 'development');
     }
 
     wire() {
@@ -54,15 +72,27 @@ export class GearTableView {
         pick('cassettes', 'cassette');
         pick('tyres', 'tyre');
         this.root.querySelector('form').addEventListener('submit', (e) => e.preventDefault());
+        const body = this.root.querySelector('#gear-table tbody');
+        body.addEventListener('pointerover', (event) => {
+            this.pointed = event.target.closest('td');
+            if (this.pointed) {
+                this.describe(this.pointed);
+            }
+        });
+        body.addEventListener('pointerleave', () => {
+            this.pointed = null;
+        });
     }
 
     // The texts of the language: presets, measures, and everything shown.
     relabel() {
+        this.presetValues = {};
         const fill = (select, rows) => {
             select.replaceChildren(new Option(i18n.text('usualTypes'), ''));
             for (const [name, value] of rows) {
                 select.append(new Option(name, value));
             }
+            this.presetValues[select.id] = new Set(rows.map(([, value]) => String(value)));
         };
         fill(this.box('chainsets'), this.presets.chainsets.map(([n, v]) => [i18n.presetName(n), v]));
         fill(this.box('cassettes'), this.presets.cassettes.map(([n, v]) => [i18n.presetName(n), v]));
@@ -73,7 +103,9 @@ export class GearTableView {
         const measure = this.box('measure');
         measure.replaceChildren(...Object.keys(kMeasures).map(
             (key) => new Option(i18n.text(`measure.${key}`), key)));
-        this.show();
+        if (this.table) {
+            this.show();
+        }
     }
 
     wheelGiven() {
@@ -96,38 +128,48 @@ export class GearTableView {
 
     show() {
         const s = this.setup;
-        this.box('name').value = s.name ?? '';
-        this.box('chainrings').value = teethText(s.chainrings, '/');
-        this.box('cassette').value = teethText(s.cassette, '-');
+        const value = (box, text) => {
+            const node = this.box(box);
+            if (node.value !== text) {
+                node.value = text;
+            }
+        };
+        value('name', s.name ?? '');
+        value('chainrings', teethText(s.chainrings, '/'));
+        value('cassette', teethText(s.cassette, '-'));
         const given = this.wheelGiven();
-        this.box('wheel-given').value = given;
+        value('wheel-given', given);
         if (given === 'tyre') {
-            this.box('tyre').value = s.wheel.tyre;
+            value('tyre', s.wheel.tyre);
         }
         const [diameter, circumference] = this.table.wheel;
-        this.box('diameter').value = String(diameter);
-        this.box('circumference').value = String(circumference);
+        value('diameter', String(diameter));
+        value('circumference', String(circumference));
         for (const key of ['tyre', 'diameter', 'circumference']) {
-            this.box(key).readOnly = key !== given;
+            if (this.box(key).readOnly !== (key !== given)) {
+                this.box(key).readOnly = key !== given;
+            }
         }
-        this.box('tyres').disabled = given !== 'tyre';
-        this.box('crank').value = decimal(s.crankLength.toFixed(1));
-        this.box('cadence').value = String(s.cadence);
-        this.box('band-min').value = String(s.cadenceBand[0]);
-        this.box('band-max').value = String(s.cadenceBand[1]);
-        const selectOf = (select, value) => {
-            const known = [...this.box(select).options].some((o) => o.value === value);
-            this.box(select).value = known ? value : '';
+        if (this.box('tyres').disabled !== (given !== 'tyre')) {
+            this.box('tyres').disabled = given !== 'tyre';
+        }
+        value('crank', decimal(s.crankLength.toFixed(1)));
+        value('cadence', String(s.cadence));
+        value('band-min', String(s.cadenceBand[0]));
+        value('band-max', String(s.cadenceBand[1]));
+        const selectOf = (select, wanted) => {
+            value(select, this.presetValues[`table-${select}`].has(wanted) ? wanted : '');
         };
         selectOf('chainsets', this.box('chainrings').value);
         selectOf('cassettes', this.box('cassette').value);
         selectOf('tyres', given === 'tyre' ? s.wheel.tyre : '');
-        this.box('measure').value = this.measure;
+        value('measure', this.measure);
         this.render();
     }
 
     clearFaults() {
-        for (const element of this.root.querySelectorAll('.fault')) {
+        // Only those said: rewriting a hidden one still costs a style pass.
+        for (const element of this.root.querySelectorAll('.fault:not([hidden])')) {
             element.hidden = true;
             element.textContent = '';
         }
@@ -209,53 +251,86 @@ export class GearTableView {
         this.onEdit(this.setup, this.measure);
     }
 
+    // The table's rows, made again only when its number of rings or cogs
+    // changes; an edit then rewrites just the texts that differ.
+    layOut(t) {
+        const shape = `${t.chainrings.length}x${t.cogs.length}`;
+        if (shape !== this.shape) {
+            this.shape = shape;
+            const header = (scope) => {
+                const th = document.createElement('th');
+                th.scope = scope;
+                return {th, text: ''};
+            };
+            this.ringHeaders = t.chainrings.map(() => header('col'));
+            this.stepHeader = header('col');
+            this.cogHeaders = [];
+            this.cells = [];
+            this.stepCells = [];
+            const head = document.createElement('tr');
+            head.append(document.createElement('td'), ...this.ringHeaders.map((h) => h.th),
+                        this.stepHeader.th);
+            const rows = t.cogs.map(() => {
+                const tr = document.createElement('tr');
+                const cog = header('row');
+                this.cogHeaders.push(cog);
+                tr.append(cog.th);
+                for (let col = 0; col < t.chainrings.length; col++) {
+                    const td = document.createElement('td');
+                    this.cells.push({td, text: '', className: ''});
+                    tr.append(td);
+                }
+                const step = document.createElement('td');
+                step.className = 'step';
+                this.stepCells.push({td: step, text: ''});
+                tr.append(step);
+                return tr;
+            });
+            this.root.querySelector('#gear-table thead').replaceChildren(head);
+            this.root.querySelector('#gear-table tbody').replaceChildren(...rows);
+        }
+        t.chainrings.forEach((ring, col) => write(this.ringHeaders[col], i18n.text('ringHeader', ring)));
+        write(this.stepHeader, i18n.text('stepHeader'));
+        t.cogs.forEach((cog, row) => write(this.cogHeaders[row], i18n.text('cogHeader', cog)));
+    }
+
     render() {
         const t = this.table;
         const column = kMeasures[this.measure];
-        const caption = this.root.querySelector('#gear-table caption');
-        caption.textContent = `${i18n.text('tableCaption')} — ${i18n.text(`measure.${this.measure}`)}`;
-        const head = document.createElement('tr');
-        head.append(document.createElement('td'));
-        for (const ring of t.chainrings) {
-            const th = document.createElement('th');
-            th.scope = 'col';
-            th.textContent = i18n.text('ringHeader', ring);
-            head.append(th);
-        }
-        const stepHead = document.createElement('th');
-        stepHead.scope = 'col';
-        stepHead.textContent = i18n.text('stepHeader');
-        head.append(stepHead);
-        const rows = t.cogs.map((cog, row) => {
-            const tr = document.createElement('tr');
-            const th = document.createElement('th');
-            th.scope = 'row';
-            th.textContent = i18n.text('cogHeader', cog);
-            tr.append(th);
-            t.chainrings.forEach((ring, col) => {
-                const cell = t.cells[row * t.chainrings.length + col];
-                const td = document.createElement('td');
-                const figure = decimal(cell[column]);
-                td.textContent = cell[8] ? `${figure} ≈` : figure;
-                td.title = i18n.text('cellDescription', ring, cog, cell.map((v) => (typeof v === 'string' ? decimal(v) : v)), this.setup);
-                if (cell[7]) {
-                    td.className = 'cross';
-                }
-                if (cell[8]) {
-                    td.classList.add('overlap');
-                }
-                tr.append(td);
-            });
-            const step = document.createElement('td');
-            step.className = 'step';
-            step.textContent = t.steps[row] ? `${decimal(t.steps[row])} %` : '';
-            tr.append(step);
-            return tr;
+        setText(this.root.querySelector('#gear-table caption'),
+                `${i18n.text('tableCaption')} — ${i18n.text(`measure.${this.measure}`)}`);
+        this.layOut(t);
+        t.cells.forEach((cell, index) => {
+            const shown = this.cells[index];
+            const figure = decimal(cell[column]);
+            write(shown, cell[8] ? `${figure} ≈` : figure);
+            const className = [cell[7] && 'cross', cell[8] && 'overlap'].filter(Boolean).join(' ');
+            if (shown.className !== className) {
+                shown.td.className = className;
+                shown.className = className;
+            }
         });
-        this.root.querySelector('#gear-table thead').replaceChildren(head);
-        this.root.querySelector('#gear-table tbody').replaceChildren(...rows);
-        this.root.querySelector('#table-range').textContent = i18n.text('range', t.range);
-        drawChart(this.root.querySelector('#gear-chart'), t);
+        t.steps.forEach((step, row) => write(this.stepCells[row], step ? `${decimal(step)} %` : ''));
+        if (this.pointed) {
+            this.describe(this.pointed);
+        }
+        setText(this.root.querySelector('#table-range'), i18n.text('range', t.range));
+        this.chart.draw(t);
+    }
+
+    // A cell's every figure in its tooltip, written when the pointer comes to
+    // it rather than for every cell at every edit.
+    describe(td) {
+        const index = this.cells.findIndex((shown) => shown.td === td);
+        if (index < 0) {
+            return;
+        }
+        const t = this.table;
+        const rings = t.chainrings.length;
+        td.title = i18n.text('cellDescription', t.chainrings[index % rings],
+                             t.cogs[Math.floor(index / rings)],
+                             t.cells[index].map((v) => (typeof v === 'string' ? decimal(v) : v)),
+                             this.setup);
     }
 
     // Why a file's bytes were refused, or null once its setup is shown.

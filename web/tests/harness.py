@@ -103,6 +103,14 @@ class PageTest(unittest.TestCase):
         box.send_keys(Keys.DELETE)
         box.send_keys(text)
         box.send_keys(Keys.ENTER)
+        self.settle()
+
+    def settle(self):
+        """Waits past the next frame and the task after it, where the page writes
+        its address once the change is on screen."""
+        self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'requestAnimationFrame(() => setTimeout(done));')
 
     def console_errors(self):
         return [entry for entry in self.driver.get_log('browser')

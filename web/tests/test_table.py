@@ -3,6 +3,8 @@ presets, the wheel given three ways, mistakes said in place with the last
 valid table kept, the setup in the address, figures in the language's form."""
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 from harness import PageTest
@@ -116,6 +118,20 @@ class Table(PageTest):
         self.open('?rings=46/30&cogs=11-28&tyre=25-622&crank=172.5&cadence=90&band=80-300')
         self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
         self.assertIn('voici la configuration par défaut', self.text('#notice'))
+
+    def test_a_cells_tooltip_gives_its_every_figure_and_follows_an_edit(self):
+        self.open()
+        cell = self.find('#gear-table tbody td')
+        ActionChains(self.driver).move_to_element(cell).perform()
+        title = cell.get_attribute('title')
+        self.assertIn('Plateau 50, pignon 11', title)
+        self.assertIn('Vitesse : 51,82 km/h à 90 tr/min', title)
+        # Typed into without a click, the pointer staying on the cell.
+        box = self.find('#table-cadence')
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys('100', Keys.ENTER)
+        self.settle()
+        self.assertIn('Vitesse : 57,57 km/h à 100 tr/min', cell.get_attribute('title'))
 
     def test_english_figures_take_a_point(self):
         self.open('?lang=en&measure=ratio')
