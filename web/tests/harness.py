@@ -62,8 +62,17 @@ def new_browser(width=1280, height=900, dark=False, language='fr'):
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
         {'name': 'prefers-color-scheme', 'value': 'dark' if dark else 'light'}]})
+    if width < 500:
+        # Headless Chromium keeps a window at least 500 px wide: a phone's
+        # width is the emulated screen's, as its device tools give it.
+        phone(driver, width, height)
     driver.profile_dir = profile
     return driver
+
+
+def phone(driver, width, height):
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
 
 
 class PageTest(unittest.TestCase):

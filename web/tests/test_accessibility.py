@@ -4,6 +4,7 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from harness import AXE, PageTest
 
@@ -99,7 +100,15 @@ class Accessibility(PageTest):
 class Phone(PageTest):
     width, height = 360, 740
 
-    def test_fits_the_width_without_sideways_scrolling(self):
+    # Every cell of the table that does not fit its box or the phone's width.
+    HIDDEN_FIGURES = """
+        return [...document.querySelectorAll('#gear-table th, #gear-table td')].filter((cell) => {
+            const box = cell.getBoundingClientRect();
+            return box.left < 0 || box.right > arguments[0] || cell.scrollWidth > cell.clientWidth;
+        }).map((cell) => cell.textContent);
+    """
+
+    def test_fits_the_width_with_every_figure_in_sight(self):
         for query in ['', '?lang=en']:
             with self.subTest(query=query):
                 self.open(query)
@@ -108,9 +117,24 @@ class Phone(PageTest):
                 self.type_into('#table-chainrings', '53/39/30')
                 self.assertEqual(len(self.driver.find_elements(
                     'css selector', '#gear-table tbody tr')), 14)
-                self.assertLessEqual(
-                    self.driver.execute_script('return document.documentElement.scrollWidth'),
-                    self.driver.execute_script('return window.innerWidth'))
+                for measure in ['development', 'speed', 'ratio', 'gearInches', 'gainRatio']:
+                    Select(self.find('#table-measure')).select_by_value(measure)
+                    # Against the phone's width: a phone's page widens to what overflows.
+                    self.assertLessEqual(self.driver.execute_script(
+                        'return document.documentElement.scrollWidth'), self.width, measure)
+                    self.assertEqual(self.driver.execute_script(
+                        self.HIDDEN_FIGURES, self.width), [], measure)
+
+    def test_the_rings_stay_in_sight_down_the_cogs(self):
+        self.open('?rings=53/39/30&cogs=11-12-13-14-15-16-17-19-21-23-25-28-32-36&tyre=25-622'
+                  '&crank=172.5&cadence=90&band=80-100')
+        self.driver.execute_script(
+            'document.querySelector("#gear-table tbody tr:nth-child(12)").scrollIntoView()')
+        head, table = self.driver.execute_script(
+            'return [document.querySelector("#gear-table thead th").getBoundingClientRect().top,'
+            ' document.getElementById("gear-table").getBoundingClientRect().top];')
+        self.assertLess(table, -100)  # its first rows scrolled out of sight
+        self.assertEqual(head, 0)
 
 
 class Dark(PageTest):
