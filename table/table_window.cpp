@@ -13,6 +13,7 @@
 #include "table/setup_form.h"
 #include "table/setup_reading.h"
 #include "table/table_copy.h"
+#include "table/window_pictures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -62,6 +64,8 @@ QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
     case TableWindow::FileRequest::ExportCsv:
         return QFileDialog::getSaveFileName(parent, TableWindow::tr("Exporter en CSV"), suggestion,
                                             CsvFilter());
+    case TableWindow::FileRequest::ExportChart:
+        return WindowPictures::AskChartFile(parent, suggestion);
     }
     return {};
 }
@@ -188,6 +192,13 @@ void TableWindow::BuildMenus() {
     file->addSeparator();
     QAction* csv = file->addAction(tr("E&xporter en CSV…"));
     connect(csv, &QAction::triggered, this, &TableWindow::ExportCsv);
+    QAction* chart = file->addAction(tr("Exporter le &graphique…"));
+    connect(chart, &QAction::triggered, this, &TableWindow::ExportChart);
+    file->addSeparator();
+    choosePrinter_ = [this](QPrinter& printer) {
+        return WindowPictures::AskPrinter(this, printer);
+    };
+    add(tr("&Imprimer…"), QKeySequence::Print, Qt::CTRL | Qt::Key_P, &TableWindow::Print);
     file->addSeparator();
     QAction* quit = add(tr("&Quitter"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, &QWidget::close);
     quit->setMenuRole(QAction::QuitRole);
@@ -355,6 +366,33 @@ void TableWindow::ExportCsv() {
             fileio::ReplaceFile(path, {csv.constData(), static_cast<std::size_t>(csv.size())});
         !written) {
         ShowError(table::FileFaultText::Of(table::FileAction::Export, path, written.error()));
+    }
+}
+
+void TableWindow::Print() {
+    TakeForm();
+    const QString untitled = file_.empty() ? tr("Sans titre") : QFileInfo(CurrentFile()).baseName();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(untitled);
+    if (!choosePrinter_(printer)) {
+        return;
+    }
+    if (const auto fault = WindowPictures::PrintCard(printer, CoreSetup(setup_), untitled)) {
+        ShowError(*fault);
+    }
+}
+
+void TableWindow::ExportChart() {
+    TakeForm();
+    const QFileInfo current(CurrentFile());
+    const QString base = file_.empty() ? QStringLiteral("graphique") : current.baseName();
+    const QString suggestion = QFileInfo(current.path(), base + QStringLiteral(".svg")).filePath();
+    const QString chosen = AskFile(FileRequest::ExportChart, suggestion);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (const auto fault = WindowPictures::ExportChart(*chart_, chosen)) {
+        ShowError(*fault);
     }
 }
 

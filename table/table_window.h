@@ -10,6 +10,7 @@
 #include <string>
 
 class QActionGroup;
+class QPrinter;
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -35,9 +36,11 @@ class TableWindow : public QMainWindow {
 
 public:
     // Which file name the window asks for.
-    enum class FileRequest { Open, Save, ExportCsv };
+    enum class FileRequest { Open, Save, ExportCsv, ExportChart };
     // Returns the chosen path, or an empty string when the user cancels.
     using FileChooser = std::function<QString(FileRequest, const QString& suggestion)>;
+    // Sets up the printer the user chose; false when the user cancels.
+    using PrinterChooser = std::function<bool(QPrinter&)>;
 
     explicit TableWindow(QWidget* parent = nullptr);
     ~TableWindow() override;
@@ -63,6 +66,8 @@ public:
 
     // Tests answer the file dialogs through this.
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // And the printer dialog through this.
+    void SetPrinterChooser(PrinterChooser chooser) { choosePrinter_ = std::move(chooser); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +80,9 @@ private:
     void RestoreSettings();
     void SaveSettings() const;
     void CopyTable();
+    // Fichier › Imprimer… (the pocket card) and Exporter le graphique… (SVG, PNG).
+    void Print();
+    void ExportChart();
     void About();
     // A folder to offer in the file dialogs: the current file's, or the last one used.
     QString Folder() const;
@@ -99,6 +107,7 @@ private:
     drivetrain::Setup setup_;
     std::string file_; // the system's bytes, so that a save goes back where the file came from
     FileChooser chooseFile_;
+    PrinterChooser choosePrinter_;
     std::function<void()> changed_;
     QUndoStack* undo_;
     RecentFiles* recent_ = nullptr;

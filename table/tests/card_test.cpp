@@ -4,10 +4,14 @@
 #include "gearing/gear_table.h"
 #include "table/card/card_content.h"
 #include "table/card/card_layout.h"
+#include "table/card/card_painter.h"
 #include "table/card/card_pdf.h"
 #include "table/language.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -289,6 +293,20 @@ private Q_SLOTS:
         QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("^\\s*30\\s+34\\s"),
                                                      QRegularExpression::MultilineOption)));
         QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("\\b53\\s+11\\s"))));
+
+        // On a printer's A4 sheet, both cards side by side on one page.
+        QByteArray sheet;
+        QBuffer buffer(&sheet);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QVERIFY(PaintCards(writer, card, CardPaper::AsGiven));
+        }
+        const auto printed = Poppler(QStringLiteral("pdftotext"), sheet);
+        QVERIFY(printed);
+        QCOMPARE(printed->out.split(u'\f', Qt::SkipEmptyParts).size(), 1);
+        QVERIFY(printed->out.contains(u"1/2") && printed->out.contains(u"2/2"));
     }
 
     void a_card_without_cross_chained_gears_explains_no_sign() {

@@ -1096,6 +1096,14 @@ Save the changes?</translation>
         <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d&apos;un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Every gear of a bicycle: developments, speeds, ratios, steps and overlaps, worked out to the hundredth.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Exporter le &amp;graphique…</source>
+        <translation>Export &amp;Chart…</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
 </context>
 <context>
     <name>table::UnsavedKeeper</name>
@@ -1110,6 +1118,37 @@ Save the changes?</translation>
     <message>
         <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
         <translation>developpements-table: unsaved changes kept in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>table::WindowPictures</name>
+    <message>
+        <source>Impossible d&apos;imprimer la carte : l&apos;imprimante l&apos;a refusée.</source>
+        <translation>Could not print the card: the printer refused it.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;exporter %1 : le graphique s&apos;exporte en .svg ou en .png.</source>
+        <translation>Cannot export %1: the chart exports as .svg or .png.</translation>
+    </message>
+    <message>
+        <source>Impossible de composer l&apos;image du graphique pour %1.</source>
+        <translation>Could not make the chart&apos;s picture for %1.</translation>
+    </message>
+    <message>
+        <source>Images SVG (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Images PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Exporter le graphique</source>
+        <translation>Export the Chart</translation>
+    </message>
+    <message>
+        <source>Imprimer la carte des braquets</source>
+        <translation>Print the Gear Card</translation>
     </message>
 </context>
 </TS>

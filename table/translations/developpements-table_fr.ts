@@ -1093,6 +1093,14 @@ Enregistrer les modifications ?</source>
         <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;Tous les braquets d&apos;un vélo : développements, vitesses, rapports, écarts et chevauchements, calculés au centième près.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exporter le &amp;graphique…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::UnsavedKeeper</name>
@@ -1106,6 +1114,37 @@ Enregistrer les modifications ?</source>
     </message>
     <message>
         <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table::WindowPictures</name>
+    <message>
+        <source>Impossible d&apos;imprimer la carte : l&apos;imprimante l&apos;a refusée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;exporter %1 : le graphique s&apos;exporte en .svg ou en .png.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de composer l&apos;image du graphique pour %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter le graphique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimer la carte des braquets</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
