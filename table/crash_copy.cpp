@@ -18,18 +18,18 @@ namespace {
 QByteArray finalPath;
 QByteArray partPath;
 bool folderMade = false;
-std::atomic<const QByteArray*> copy{nullptr};
+std::atomic<const std::string*> copy{nullptr};
 // The copy before the current one lives on one change more, so that a handler
 // that loaded it just before the swap never reads freed memory.
-std::unique_ptr<const QByteArray> current;
-std::unique_ptr<const QByteArray> previous;
+std::unique_ptr<const std::string> current;
+std::unique_ptr<const std::string> previous;
 
 // Room for the handler when the crash is the stack's own overflow.
 alignas(16) char alternateStack[64 * 1024];
 
-bool WriteAll(int fd, const char* data, qsizetype size) {
+bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = write(fd, data, static_cast<size_t>(size));
+        const ssize_t written = write(fd, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -37,17 +37,17 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
             return false;
         }
         data += written;
-        size -= written;
+        size -= static_cast<std::size_t>(written);
     }
     return true;
 }
 
 void OnCrash(int signal) {
-    const QByteArray* bytes = copy.load();
+    const std::string* bytes = copy.load();
     if (bytes != nullptr) {
         const int fd = open(partPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            const bool written = WriteAll(fd, bytes->constData(), bytes->size()) && fsync(fd) == 0;
+            const bool written = WriteAll(fd, bytes->data(), bytes->size()) && fsync(fd) == 0;
             const bool closed = close(fd) == 0;
             if (written && closed) {
                 rename(partPath.constData(), finalPath.constData());
@@ -80,11 +80,11 @@ void ArmCrashCopy(const QString& path) {
     }
 }
 
-void SetCrashCopy(const QByteArray& bytes) {
-    if (!bytes.isEmpty() && !folderMade) {
+void SetCrashCopy(std::string bytes) {
+    if (!bytes.empty() && !folderMade) {
         folderMade = MakeRecoveryFolder();
     }
-    auto next = bytes.isEmpty() ? nullptr : std::make_unique<const QByteArray>(bytes);
+    auto next = bytes.empty() ? nullptr : std::make_unique<const std::string>(std::move(bytes));
     copy.store(next.get());
     previous = std::move(current);
     current = std::move(next);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace table {
 
@@ -14,6 +14,6 @@ void ArmCrashCopy(const QString& path);
 
 // The bytes to keep should the program crash now; empty when there is nothing
 // to keep. Called from the main thread at each change.
-void SetCrashCopy(const QByteArray& bytes);
+void SetCrashCopy(std::string bytes);
 
 } // namespace table

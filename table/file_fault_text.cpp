@@ -127,6 +127,11 @@ QString FileFaultText::Of(FileAction action, const std::string& path,
         reason = FailureText(fault.kind == Kind::ReadFailed, fault.error);
         break;
     }
+    return Because(action, path, reason);
+}
+
+QString FileFaultText::Because(FileAction action, const std::string& path, const QString& reason) {
+    const QString name = Shown(path);
     switch (action) {
     case FileAction::Read:
         return tr("Impossible de lire %1 : %2").arg(name, reason);

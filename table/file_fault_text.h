@@ -20,6 +20,8 @@ class FileFaultText {
 public:
     // « Impossible d'enregistrer «x.json» : le disque est plein. »
     static QString Of(FileAction action, const std::string& path, const fileio::FileFault& fault);
+    // The same for a reason of the program's own, a sentence that ends in a full stop.
+    static QString Because(FileAction action, const std::string& path, const QString& reason);
 
     // A path as the system's bytes, shown «between guillemets», with a
     // replacement character for what is not text in the user's encoding and

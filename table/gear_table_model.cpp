@@ -14,7 +14,7 @@ const QString kOverlapMark = QStringLiteral(" ≈");
 
 } // namespace
 
-QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure) {
+QString MeasureFigure(const gearing::GearCell& cell, Measure measure) {
     switch (measure) {
     case Measure::Development:
         return LocalFigure(cell.development);
@@ -30,8 +30,7 @@ QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure) {
     return {};
 }
 
-QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
-                            drivetrain::CadenceBand band) {
+QStringList CellDescription(const gearing::GearCell& cell, int cadence, gearing::CadenceBand band) {
     QStringList lines{
         GearTableModel::tr("Plateau %1, pignon %2").arg(cell.chainring).arg(cell.cog),
         GearTableModel::tr("Développement : %1 m").arg(LocalFigure(cell.development)),
@@ -56,12 +55,12 @@ QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
     return lines;
 }
 
-QList<ChartRing> ChartRings(const drivetrain::GearTable& table) {
+QList<ChartRing> ChartRings(const gearing::GearTable& table) {
     QList<ChartRing> rings;
-    for (int column = 0; column < table.chainrings.size(); ++column) {
+    for (std::size_t column = 0; column < table.chainrings.size(); ++column) {
         ChartRing ring{table.chainrings[column], {}};
-        for (int row = 0; row < table.cogs.size(); ++row) {
-            const drivetrain::GearCell& cell = table.Cell(row, column);
+        for (std::size_t row = 0; row < table.cogs.size(); ++row) {
+            const gearing::GearCell& cell = table.Cell(row, column);
             ring.marks.append({cell.developmentMetres, cell.crossChained});
         }
         rings.append(ring);
@@ -71,7 +70,7 @@ QList<ChartRing> ChartRings(const drivetrain::GearTable& table) {
 
 GearTableModel::GearTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void GearTableModel::SetTable(const drivetrain::Setup& setup, drivetrain::GearTable table) {
+void GearTableModel::SetTable(const gearing::Setup& setup, gearing::GearTable table) {
     const bool sameShape = table.chainrings.size() == table_.chainrings.size() &&
                            table.cogs.size() == table_.cogs.size();
     if (!sameShape) {
@@ -109,7 +108,7 @@ int GearTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int GearTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || table_.chainrings.isEmpty() ? 0 : StepColumn() + 1;
+    return parent.isValid() || table_.chainrings.empty() ? 0 : StepColumn() + 1;
 }
 
 QVariant GearTableModel::data(const QModelIndex& index, int role) const {
@@ -119,10 +118,12 @@ QVariant GearTableModel::data(const QModelIndex& index, int role) const {
     if (index.column() == StepColumn()) {
         return StepData(index.row(), role);
     }
-    return CellData(table_.Cell(index.row(), index.column()), role);
+    return CellData(table_.Cell(static_cast<std::size_t>(index.row()),
+                                static_cast<std::size_t>(index.column())),
+                    role);
 }
 
-QVariant GearTableModel::CellData(const drivetrain::GearCell& cell, int role) const {
+QVariant GearTableModel::CellData(const gearing::GearCell& cell, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         // The unit is in the measure chooser; the cells keep the figure.
@@ -157,22 +158,23 @@ QVariant GearTableModel::CellData(const drivetrain::GearCell& cell, int role) co
 }
 
 QVariant GearTableModel::StepData(int row, int role) const {
-    const QString& step = table_.steps.value(row);
+    const auto at = static_cast<std::size_t>(row);
+    const std::string_view step = at < table_.steps.size() ? table_.steps[at] : std::string_view();
     switch (role) {
     case Qt::DisplayRole:
-        return step.isEmpty() ? QString() : tr("%1 %").arg(LocalFigure(step));
+        return step.empty() ? QString() : tr("%1 %").arg(LocalFigure(step));
     case CopyRole:
         return LocalFigure(step);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
-        if (step.isEmpty()) {
-            return tr("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[row]);
+        if (step.empty()) {
+            return tr("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[at]);
         }
         return tr("Pignon %1 : écart de %2 % avec le pignon %3")
-            .arg(table_.cogs[row])
+            .arg(table_.cogs[at])
             .arg(LocalFigure(step))
-            .arg(table_.cogs[row - 1]);
+            .arg(table_.cogs[at - 1]);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -185,18 +187,18 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (orientation == Qt::Vertical) {
-        if (section < 0 || section >= table_.cogs.size()) {
+        if (section < 0 || section >= rowCount()) {
             return {};
         }
-        return tr("Pignon %1").arg(table_.cogs[section]);
+        return tr("Pignon %1").arg(table_.cogs[static_cast<std::size_t>(section)]);
     }
     if (section == StepColumn()) {
         return tr("Écart");
     }
-    if (section < 0 || section >= table_.chainrings.size()) {
+    if (section < 0 || section >= StepColumn()) {
         return {};
     }
-    return tr("Plateau %1").arg(table_.chainrings[section]);
+    return tr("Plateau %1").arg(table_.chainrings[static_cast<std::size_t>(section)]);
 }
 
 } // namespace table

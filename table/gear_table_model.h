@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drivetrain/gear_table.h"
+#include "gearing/gear_table.h"
 #include "table/gear_chart.h"
 #include "table/measure.h"
 
@@ -24,8 +24,8 @@ public:
     explicit GearTableModel(QObject* parent = nullptr);
 
     // The table of the setup, which gives the cadences the speeds are for.
-    void SetTable(const drivetrain::Setup& setup, drivetrain::GearTable table);
-    const drivetrain::GearTable& Table() const { return table_; }
+    void SetTable(const gearing::Setup& setup, gearing::GearTable table);
+    const gearing::GearTable& Table() const { return table_; }
 
     void SetMeasure(Measure measure);
     Measure CurrentMeasure() const { return measure_; }
@@ -39,23 +39,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QVariant CellData(const drivetrain::GearCell& cell, int role) const;
+    QVariant CellData(const gearing::GearCell& cell, int role) const;
     QVariant StepData(int row, int role) const;
 
-    drivetrain::GearTable table_;
+    gearing::GearTable table_;
     int cadence_ = 0;
-    drivetrain::CadenceBand band_;
+    gearing::CadenceBand band_;
     Measure measure_ = Measure::Development;
 };
 
 // The figure of one measure of a cell in the current language: « 9,65 » in French.
-QString MeasureFigure(const drivetrain::GearCell& cell, Measure measure);
+QString MeasureFigure(const gearing::GearCell& cell, Measure measure);
 
 // Every measure of a cell, one line each, as tooltips and screen readers give them.
-QStringList CellDescription(const drivetrain::GearCell& cell, int cadence,
-                            drivetrain::CadenceBand band);
+QStringList CellDescription(const gearing::GearCell& cell, int cadence, gearing::CadenceBand band);
 
 // The chart's rows for the table: one per chainring, in the setup's order.
-QList<ChartRing> ChartRings(const drivetrain::GearTable& table);
+QList<ChartRing> ChartRings(const gearing::GearTable& table);
 
 } // namespace table

@@ -58,8 +58,9 @@ void UseLanguage(Language language) {
     Replace(qtCatalogue, french ? QStringLiteral("qtbase_fr") : QString(), qtFolder);
 }
 
-QString LocalFigure(const QString& figure) {
-    QString local = figure;
+QString LocalFigure(std::string_view figure) {
+    // The calculation writes digits, a sign and a point: Latin-1 throughout.
+    QString local = QString::fromLatin1(figure.data(), static_cast<qsizetype>(figure.size()));
     return local.replace(u'.', QLocale().decimalPoint());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace table {
 
@@ -21,6 +22,6 @@ void UseLanguage(Language language);
 
 // A figure written by the calculation, with a "." decimal point, as the
 // current language writes it: « 9,60 » in French, « 9.60 » in English.
-QString LocalFigure(const QString& figure);
+QString LocalFigure(std::string_view figure);
 
 } // namespace table

@@ -4,7 +4,7 @@
 
 namespace table {
 
-SetupChange::SetupChange(drivetrain::Setup before, drivetrain::Setup after, Adopt adopt)
+SetupChange::SetupChange(gearing::Setup before, gearing::Setup after, Adopt adopt)
     : before_(std::move(before)), after_(std::move(after)), adopt_(std::move(adopt)) {
     setText(ChangeName(before_, after_));
 }
@@ -17,7 +17,7 @@ void SetupChange::redo() {
     adopt_(after_);
 }
 
-QString ChangeName(const drivetrain::Setup& before, const drivetrain::Setup& after) {
+QString ChangeName(const gearing::Setup& before, const gearing::Setup& after) {
     const auto name = [](const char* text) {
         return QCoreApplication::translate("table::SetupChange", text);
     };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "drivetrain/setup.h"
+#include "gearing/setup.h"
 
+#include <QString>
 #include <QUndoCommand>
 #include <functional>
 
@@ -11,21 +12,21 @@ namespace table {
 // the setup after the change, or the one before it when undone.
 class SetupChange : public QUndoCommand {
 public:
-    using Adopt = std::function<void(const drivetrain::Setup&)>;
+    using Adopt = std::function<void(const gearing::Setup&)>;
 
-    SetupChange(drivetrain::Setup before, drivetrain::Setup after, Adopt adopt);
+    SetupChange(gearing::Setup before, gearing::Setup after, Adopt adopt);
 
     void undo() override;
     void redo() override;
 
 private:
-    drivetrain::Setup before_;
-    drivetrain::Setup after_;
+    gearing::Setup before_;
+    gearing::Setup after_;
     Adopt adopt_;
 };
 
 // What changed from one setup to the other, as the Annuler and Rétablir
 // items name it: « plateaux », « roue »…, or « réglages » for several fields.
-QString ChangeName(const drivetrain::Setup& before, const drivetrain::Setup& after);
+QString ChangeName(const gearing::Setup& before, const gearing::Setup& after);
 
 } // namespace table

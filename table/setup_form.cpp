@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace table {
 namespace {
@@ -20,11 +21,7 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QList<int> ToList(std::span<const int> teeth) {
-    return QList<int>(teeth.begin(), teeth.end());
-}
-
-QSpinBox* NewSpinBox(drivetrain::Range range, const QString& suffix, const QString& name) {
+QSpinBox* NewSpinBox(gearing::Range range, const QString& suffix, const QString& name) {
     auto* box = new QSpinBox;
     box->setRange(range.min, range.max);
     box->setSuffix(suffix);
@@ -49,9 +46,9 @@ QComboBox* NewPresetBox(const QString& name) {
 
 // The row of the preset with these teeth, or -1 for none.
 template <typename Presets, typename Teeth>
-int PresetIndex(const Presets& presets, Teeth teeth, const QList<int>& wanted) {
+int PresetIndex(const Presets& presets, Teeth teeth, const std::vector<int>& wanted) {
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (ToList(presets[i].*teeth) == wanted) {
+        if (std::ranges::equal(presets[i].*teeth, wanted)) {
             return static_cast<int>(i);
         }
     }
@@ -84,15 +81,12 @@ SetupForm::SetupForm(QWidget* parent)
       cassette_(NewLineEdit(tr("Cassette, pignons en dents"))),
       cassettes_(NewPresetBox(tr("Cassettes courantes"))), wheelGiven_(new QComboBox),
       tyre_(NewLineEdit(tr("Pneu, marquage"))), tyres_(NewPresetBox(tr("Pneus courants"))),
-      diameter_(NewSpinBox(drivetrain::kDiameterMm, tr(" mm"), tr("Diamètre de roue"))),
-      circumference_(
-          NewSpinBox(drivetrain::kCircumferenceMm, tr(" mm"), tr("Circonférence de roue"))),
+      diameter_(NewSpinBox(gearing::kDiameterMm, tr(" mm"), tr("Diamètre de roue"))),
+      circumference_(NewSpinBox(gearing::kCircumferenceMm, tr(" mm"), tr("Circonférence de roue"))),
       crank_(new QDoubleSpinBox),
-      cadence_(NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage"))),
-      bandMin_(
-          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
-      bandMax_(
-          NewSpinBox(drivetrain::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))),
+      cadence_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage"))),
+      bandMin_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
+      bandMax_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))),
       fault_(new QLabel) {
     // Object names for tests and the end-to-end run.
     const std::pair<QWidget*, const char*> names[] = {
@@ -124,7 +118,7 @@ SetupForm::SetupForm(QWidget* parent)
     wheelGiven_->addItems({tr("Pneu"), tr("Diamètre"), tr("Circonférence")});
     wheelGiven_->setAccessibleName(tr("Roue donnée par"));
 
-    crank_->setRange(drivetrain::kCrankTenthsMm.min / 10.0, drivetrain::kCrankTenthsMm.max / 10.0);
+    crank_->setRange(gearing::kCrankTenthsMm.min / 10.0, gearing::kCrankTenthsMm.max / 10.0);
     crank_->setDecimals(1);
     crank_->setSingleStep(2.5);
     crank_->setSuffix(tr(" mm"));
@@ -186,12 +180,12 @@ SetupForm::SetupForm(QWidget* parent)
     connect(tyres_, &QComboBox::activated, this, &SetupForm::PickTyre);
 }
 
-void SetupForm::Show(const drivetrain::Setup& setup) {
+void SetupForm::Show(const gearing::Setup& setup) {
     // The fields' own signals all reach the window through Edited, silenced here.
     const QSignalBlocker quiet(this);
     ClearFault();
-    const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
-    SetText(name_, setup.name);
+    const std::vector<int> cogs = gearing::InIncreasingOrder(setup.cassette);
+    SetText(name_, QString::fromStdString(setup.name));
     SetText(chainrings_, TeethText(setup.chainrings, u'/'));
     chainsets_->setCurrentIndex(
         PresetIndex(calc::ChainsetPresets, &calc::ChainsetPreset::chainrings, setup.chainrings));
@@ -199,11 +193,11 @@ void SetupForm::Show(const drivetrain::Setup& setup) {
     cassettes_->setCurrentIndex(
         PresetIndex(calc::CassettePresets, &calc::CassettePreset::cogs, cogs));
     wheelGiven_->setCurrentIndex(static_cast<int>(setup.wheel.given));
-    if (setup.wheel.given == drivetrain::WheelGiven::Tyre) {
-        SetText(tyre_, setup.wheel.tyre);
+    if (setup.wheel.given == gearing::WheelGiven::Tyre) {
+        SetText(tyre_, QString::fromStdString(setup.wheel.tyre));
     }
     tyres_->setCurrentIndex(TyreIndex(tyre_->text()));
-    if (const auto size = drivetrain::ResolveWheel(setup.wheel).size) {
+    if (const auto size = gearing::ResolveWheel(setup.wheel)) {
         diameter_->setValue(size->diameterMm);
         circumference_->setValue(size->circumferenceMm);
     }
@@ -214,68 +208,78 @@ void SetupForm::Show(const drivetrain::Setup& setup) {
     bandMax_->setValue(setup.cadenceBand.max);
 }
 
-void SetupForm::ShowWheelGiven(drivetrain::WheelGiven given) {
+void SetupForm::ShowWheelGiven(gearing::WheelGiven given) {
     // Only the way the wheel is given can be typed; the other sizes follow from it.
-    tyre_->setReadOnly(given != drivetrain::WheelGiven::Tyre);
-    tyres_->setEnabled(given == drivetrain::WheelGiven::Tyre);
-    diameter_->setReadOnly(given != drivetrain::WheelGiven::Diameter);
-    circumference_->setReadOnly(given != drivetrain::WheelGiven::Circumference);
+    tyre_->setReadOnly(given != gearing::WheelGiven::Tyre);
+    tyres_->setEnabled(given == gearing::WheelGiven::Tyre);
+    diameter_->setReadOnly(given != gearing::WheelGiven::Diameter);
+    circumference_->setReadOnly(given != gearing::WheelGiven::Circumference);
 }
 
-std::variant<drivetrain::Setup, SetupForm::Fault> SetupForm::Read() const {
-    drivetrain::Setup setup;
+std::variant<gearing::Setup, SetupForm::Fault> SetupForm::Read() const {
+    gearing::Setup setup;
     const auto chainrings = ParseTeeth(chainrings_->text());
     if (!chainrings) {
-        return Fault{drivetrain::Field::Chainrings,
+        return Fault{gearing::Field::Chainrings,
                      tr("Plateaux : « %1 » n'est pas une liste de dentures ; écrivez les "
                         "plateaux séparés par « / », par exemple « 50/34 ».")
                          .arg(chainrings_->text())};
     }
     const auto cogs = ParseTeeth(cassette_->text());
     if (!cogs) {
-        return Fault{drivetrain::Field::Cassette,
+        return Fault{gearing::Field::Cassette,
                      tr("Cassette : « %1 » n'est pas une liste de dentures ; écrivez les "
                         "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
                          .arg(cassette_->text())};
     }
     setup.chainrings = *chainrings;
-    setup.cassette = drivetrain::InIncreasingOrder(*cogs);
-    switch (static_cast<drivetrain::WheelGiven>(wheelGiven_->currentIndex())) {
-    case drivetrain::WheelGiven::Tyre:
-        setup.wheel = drivetrain::Wheel::FromTyre(tyre_->text().trimmed());
+    setup.cassette = gearing::InIncreasingOrder(*cogs);
+    switch (static_cast<gearing::WheelGiven>(wheelGiven_->currentIndex())) {
+    case gearing::WheelGiven::Tyre:
+        setup.wheel = gearing::Wheel::FromTyre(tyre_->text().trimmed().toStdString());
         break;
-    case drivetrain::WheelGiven::Diameter:
-        setup.wheel = drivetrain::Wheel::FromDiameter(diameter_->value());
+    case gearing::WheelGiven::Diameter:
+        setup.wheel = gearing::Wheel::FromDiameter(diameter_->value());
         break;
-    case drivetrain::WheelGiven::Circumference:
-        setup.wheel = drivetrain::Wheel::FromCircumference(circumference_->value());
+    case gearing::WheelGiven::Circumference:
+        setup.wheel = gearing::Wheel::FromCircumference(circumference_->value());
         break;
     }
     setup.crankTenthsMm = qRound(crank_->value() * 10);
     setup.cadence = cadence_->value();
     setup.cadenceBand = {bandMin_->value(), bandMax_->value()};
-    setup.name = name_->text().trimmed();
+    setup.name = name_->text().trimmed().toStdString();
     return setup;
 }
 
-QWidget* SetupForm::FieldWidget(drivetrain::Field field) const {
+QWidget* SetupForm::FieldWidget(gearing::Field field) const {
     switch (field) {
-    case drivetrain::Field::Chainrings:
+    case gearing::Field::Chainrings:
         return chainrings_;
-    case drivetrain::Field::Cassette:
+    case gearing::Field::Cassette:
         return cassette_;
-    case drivetrain::Field::Tyre:
+    case gearing::Field::Tyre:
         return tyre_;
-    case drivetrain::Field::Diameter:
+    case gearing::Field::Diameter:
         return diameter_;
-    case drivetrain::Field::Circumference:
+    case gearing::Field::Circumference:
         return circumference_;
-    case drivetrain::Field::CrankLength:
+    case gearing::Field::CrankLength:
         return crank_;
-    case drivetrain::Field::Cadence:
+    case gearing::Field::Cadence:
         return cadence_;
-    case drivetrain::Field::CadenceBand:
+    case gearing::Field::CadenceBand:
         return bandMin_;
+    // Parts of a version-2 file, which the form does not show.
+    case gearing::Field::Hub:
+    case gearing::Field::TargetSpeed:
+    case gearing::Field::ChainlineFront:
+    case gearing::Field::ChainlineRear:
+    case gearing::Field::Chainstay:
+    case gearing::Field::RingSpacing:
+    case gearing::Field::CogPitch:
+    case gearing::Field::MaxChainAngle:
+        return nullptr;
     }
     return nullptr;
 }
@@ -318,14 +322,14 @@ void SetupForm::Edit() {
 
 void SetupForm::PickChainset(int index) {
     if (index >= 0 && index < static_cast<int>(calc::ChainsetPresets.size())) {
-        chainrings_->setText(TeethText(ToList(calc::ChainsetPresets[index].chainrings), u'/'));
+        chainrings_->setText(TeethText(calc::ChainsetPresets[index].chainrings, u'/'));
         Edit();
     }
 }
 
 void SetupForm::PickCassette(int index) {
     if (index >= 0 && index < static_cast<int>(calc::CassettePresets.size())) {
-        cassette_->setText(TeethText(ToList(calc::CassettePresets[index].cogs), u'-'));
+        cassette_->setText(TeethText(calc::CassettePresets[index].cogs, u'-'));
         Edit();
     }
 }
@@ -333,7 +337,7 @@ void SetupForm::PickCassette(int index) {
 void SetupForm::PickTyre(int index) {
     if (index >= 0) {
         tyre_->setText(tyres_->itemData(index).toString());
-        wheelGiven_->setCurrentIndex(static_cast<int>(drivetrain::WheelGiven::Tyre));
+        wheelGiven_->setCurrentIndex(static_cast<int>(gearing::WheelGiven::Tyre));
         Edit();
     }
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "drivetrain/setup.h"
+#include "gearing/setup.h"
 
 #include <QString>
 #include <QWidget>
 #include <variant>
-
-class QLabel;
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -27,18 +25,18 @@ public:
     explicit SetupForm(QWidget* parent = nullptr);
 
     // Shows the setup in every field, without telling of a change.
-    void Show(const drivetrain::Setup& setup);
+    void Show(const gearing::Setup& setup);
 
     // What is wrong with the fields: the one to mark and the reason, in the
     // user's language.
     struct Fault {
-        drivetrain::Field field;
+        gearing::Field field;
         QString reason;
     };
 
     // The setup the fields describe, or the fault of the first field that does
     // not describe one.
-    std::variant<drivetrain::Setup, Fault> Read() const;
+    std::variant<gearing::Setup, Fault> Read() const;
 
     // Marks the field and shows the reason beside the fields, on the
     // accessibility bus too, until the next Show or ClearFault. The typed text stays.
@@ -54,9 +52,9 @@ private:
     void PickChainset(int index);
     void PickCassette(int index);
     void PickTyre(int index);
-    void ShowWheelGiven(drivetrain::WheelGiven given);
+    void ShowWheelGiven(gearing::WheelGiven given);
     void Edit();
-    QWidget* FieldWidget(drivetrain::Field field) const;
+    QWidget* FieldWidget(gearing::Field field) const;
 
     QLineEdit* name_;
     QLineEdit* chainrings_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calc/result.h"
-#include "drivetrain/setup.h"
 #include "gearing/setup.h"
 
 #include <QString>
@@ -12,18 +11,14 @@ namespace table {
 
 // A setup file named by the system's bytes, read by the core's one reader
 // (the same as the web page's), or the one line that says why it gives none.
-calc::Result<drivetrain::Setup, QString> ReadSetupFile(const std::string& path);
-
-// The core's setup as the window holds it, and back.
-drivetrain::Setup WindowSetup(const gearing::Setup& setup);
-gearing::Setup CoreSetup(const drivetrain::Setup& setup);
+calc::Result<gearing::Setup, QString> ReadSetupFile(const std::string& path);
 
 // The first fault of a setup the fields describe, worded by the table program,
 // or nothing when it is sound.
 struct WordedFault {
-    drivetrain::Field field;
+    gearing::Field field;
     QString reason;
 };
-std::optional<WordedFault> FindWordedFault(const drivetrain::Setup& setup);
+std::optional<WordedFault> FindWordedFault(const gearing::Setup& setup);
 
 } // namespace table

@@ -1,10 +1,10 @@
 #include "table/table_window.h"
 
-#include "drivetrain/csv_export.h"
-#include "drivetrain/gear_table.h"
-#include "drivetrain/setup_file.h"
 #include "fileio/replace_file.h"
+#include "gearing/csv_text.h"
+#include "gearing/gear_table.h"
 #include "table/cell_delegate.h"
+#include "table/fault_text.h"
 #include "table/file_fault_text.h"
 #include "table/gear_chart.h"
 #include "table/gear_table_model.h"
@@ -12,6 +12,7 @@
 #include "table/setup_change.h"
 #include "table/setup_form.h"
 #include "table/setup_reading.h"
+#include "table/setup_writing.h"
 #include "table/table_copy.h"
 #include "table/window_pictures.h"
 
@@ -286,7 +287,7 @@ void TableWindow::New() {
         return;
     }
     undo_->clear();
-    Adopt(drivetrain::Setup());
+    Adopt(gearing::Setup());
     SetCurrentFile({});
 }
 
@@ -338,13 +339,8 @@ bool TableWindow::SaveAs() {
 
 bool TableWindow::WriteSetup(const std::string& path) {
     // On failure the mark stays: the changes are still only in the window.
-    const drivetrain::SetupWrite written = drivetrain::WriteSetupFile(path, setup_);
-    if (written.fileFault) {
-        ShowError(table::FileFaultText::Of(table::FileAction::Save, path, *written.fileFault));
-        return false;
-    }
-    if (!written.error.isEmpty()) {
-        ShowError(written.error);
+    if (const auto written = table::WriteSetupFile(path, setup_); !written) {
+        ShowError(written.error());
         return false;
     }
     SetCurrentFile(path);
@@ -361,10 +357,13 @@ void TableWindow::ExportCsv() {
         return;
     }
     const std::string path = SystemPath(chosen);
-    const QByteArray csv = drivetrain::CsvText(drivetrain::ComputeGearTable(setup_));
-    if (const auto written =
-            fileio::ReplaceFile(path, {csv.constData(), static_cast<std::size_t>(csv.size())});
-        !written) {
+    const auto table = gearing::ComputeGearTable(setup_);
+    if (!table) {
+        ShowError(
+            FileFaultText::Because(FileAction::Export, path, FaultText::Setup(table.error())));
+        return;
+    }
+    if (const auto written = fileio::ReplaceFile(path, gearing::CsvText(*table)); !written) {
         ShowError(table::FileFaultText::Of(table::FileAction::Export, path, written.error()));
     }
 }
@@ -377,7 +376,7 @@ void TableWindow::Print() {
     if (!choosePrinter_(printer)) {
         return;
     }
-    if (const auto fault = WindowPictures::PrintCard(printer, CoreSetup(setup_), untitled)) {
+    if (const auto fault = WindowPictures::PrintCard(printer, setup_, untitled)) {
         ShowError(*fault);
     }
 }
@@ -432,20 +431,20 @@ void TableWindow::SetCurrentFile(const std::string& path) {
     NoteChange();
 }
 
-std::optional<drivetrain::Setup> TableWindow::UnsavedSetup() const {
+std::optional<gearing::Setup> TableWindow::UnsavedSetup() const {
     // A sound value typed but not yet confirmed counts, read without a word.
     const auto read = form_->Read();
-    if (const auto* typed = std::get_if<drivetrain::Setup>(&read);
+    if (const auto* typed = std::get_if<gearing::Setup>(&read);
         typed != nullptr && *typed != setup_ && !table::FindWordedFault(*typed)) {
         return *typed;
     }
     return isWindowModified() ? std::optional(setup_) : std::nullopt;
 }
 
-void TableWindow::RestoreUnsaved(const drivetrain::Setup& setup) {
+void TableWindow::RestoreUnsaved(const gearing::Setup& setup) {
     // A change of a new document: unsaved, and undone back to the default setup.
     undo_->clear();
-    Adopt(drivetrain::Setup());
+    Adopt(gearing::Setup());
     SetCurrentFile({});
     Change(setup);
 }
@@ -456,9 +455,15 @@ void TableWindow::NoteChange() {
     }
 }
 
-void TableWindow::Adopt(const drivetrain::Setup& setup) {
+void TableWindow::Adopt(const gearing::Setup& setup) {
     setup_ = setup;
-    setup_.cassette = drivetrain::InIncreasingOrder(setup_.cassette);
+    setup_.cassette = gearing::InIncreasingOrder(setup_.cassette);
+    // The fields show the parts of a version-1 file only: a hub, a target
+    // speed or a chainline read from a file are not held, as the form could
+    // neither show nor keep them.
+    setup_.hub.reset();
+    setup_.targetSpeedTenthsKmh.reset();
+    setup_.chainline.reset();
     form_->Show(setup_);
     Recompute();
 }
@@ -468,7 +473,7 @@ void TableWindow::TakeForm() {
     std::optional<SetupForm::Fault> fault;
     if (const auto* formFault = std::get_if<SetupForm::Fault>(&read)) {
         fault = *formFault;
-    } else if (const auto setupFault = table::FindWordedFault(std::get<drivetrain::Setup>(read))) {
+    } else if (const auto setupFault = table::FindWordedFault(std::get<gearing::Setup>(read))) {
         fault = SetupForm::Fault{setupFault->field, setupFault->reason};
     }
     if (fault) {
@@ -481,7 +486,7 @@ void TableWindow::TakeForm() {
         form_->ClearFault();
         statusBar()->clearMessage();
     }
-    const auto& setup = std::get<drivetrain::Setup>(read);
+    const auto& setup = std::get<gearing::Setup>(read);
     if (setup == setup_) {
         form_->Show(setup_);
         return;
@@ -489,9 +494,9 @@ void TableWindow::TakeForm() {
     Change(setup);
 }
 
-void TableWindow::Change(const drivetrain::Setup& setup) {
-    undo_->push(new SetupChange(setup_, setup,
-                                [this](const drivetrain::Setup& adopted) { Adopt(adopted); }));
+void TableWindow::Change(const gearing::Setup& setup) {
+    undo_->push(
+        new SetupChange(setup_, setup, [this](const gearing::Setup& adopted) { Adopt(adopted); }));
 }
 
 void TableWindow::ChooseMeasure(int index) {
@@ -503,12 +508,14 @@ void TableWindow::ChooseMeasure(int index) {
 }
 
 void TableWindow::Recompute() {
-    const drivetrain::GearTable table = drivetrain::ComputeGearTable(setup_);
+    // The setup held is always sound; were it not, the table would stay empty.
+    auto computed = gearing::ComputeGearTable(setup_);
+    gearing::GearTable table = computed ? std::move(*computed) : gearing::GearTable();
     chart_->SetRings(ChartRings(table));
     range_->setText(tr("Étendue totale : %1 %").arg(table.rangePercent));
     // A screen reader reads the figure with its caption, as the label shows them.
     range_->setAccessibleName(range_->text());
-    model_->SetTable(setup_, table);
+    model_->SetTable(setup_, std::move(table));
 }
 
 void TableWindow::ShowError(const QString& message) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drivetrain/setup.h"
+#include "gearing/setup.h"
 #include "table/measure.h"
 
 #include <QMainWindow>
@@ -51,16 +51,16 @@ public:
     // which need not be text.
     bool OpenSystemPath(const std::string& path);
 
-    const drivetrain::Setup& CurrentSetup() const { return setup_; }
+    const gearing::Setup& CurrentSetup() const { return setup_; }
     // The current file's name as text, and as the system's bytes.
     QString CurrentFile() const;
     const std::string& CurrentSystemPath() const { return file_; }
 
     // The setup when it has changes not yet saved, a sound value typed but not
     // yet confirmed included.
-    std::optional<drivetrain::Setup> UnsavedSetup() const;
+    std::optional<gearing::Setup> UnsavedSetup() const;
     // Shows a setup kept from an earlier session, as unsaved changes of a new document.
-    void RestoreUnsaved(const drivetrain::Setup& setup);
+    void RestoreUnsaved(const gearing::Setup& setup);
     // Called whenever the setup or its saved state changes.
     void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
@@ -95,16 +95,16 @@ private:
     bool MayLeaveSetup();
     bool WriteSetup(const std::string& path);
     void SetCurrentFile(const std::string& path);
-    void Adopt(const drivetrain::Setup& setup);
+    void Adopt(const gearing::Setup& setup);
     void TakeForm();
-    void Change(const drivetrain::Setup& setup);
+    void Change(const gearing::Setup& setup);
     void ChooseMeasure(int index);
     void Recompute();
     void ShowError(const QString& message);
     void NoteChange();
     QString AskFile(FileRequest request, const QString& suggestion);
 
-    drivetrain::Setup setup_;
+    gearing::Setup setup_;
     std::string file_; // the system's bytes, so that a save goes back where the file came from
     FileChooser chooseFile_;
     PrinterChooser choosePrinter_;

@@ -4,8 +4,8 @@
 
 namespace table {
 
-std::optional<QList<int>> ParseTeeth(const QString& text) {
-    QList<int> teeth;
+std::optional<std::vector<int>> ParseTeeth(const QString& text) {
+    std::vector<int> teeth;
     QString digits;
     const auto flush = [&] {
         if (digits.isEmpty()) {
@@ -36,7 +36,7 @@ std::optional<QList<int>> ParseTeeth(const QString& text) {
     return teeth;
 }
 
-QString TeethText(const QList<int>& teeth, QChar separator) {
+QString TeethText(std::span<const int> teeth, QChar separator) {
     QStringList parts;
     for (const int count : teeth) {
         parts << QString::number(count);

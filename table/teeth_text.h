@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace table {
 
 // Tooth counts as typed in a list box: «50/34», «11-12-13», «11, 12 13». Any
 // run of blanks, «/», «-» or «,» separates two counts. Nothing for a text that
 // holds anything else or no count at all; the ranges are checked with the setup.
-std::optional<QList<int>> ParseTeeth(const QString& text);
+std::optional<std::vector<int>> ParseTeeth(const QString& text);
 
 // The list as the boxes show it, joined by the separator: «50/34».
-QString TeethText(const QList<int>& teeth, QChar separator);
+QString TeethText(std::span<const int> teeth, QChar separator);
 
 } // namespace table

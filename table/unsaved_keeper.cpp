@@ -1,10 +1,11 @@
 #include "table/unsaved_keeper.h"
 
-#include "drivetrain/setup_file.h"
+#include "gearing/setup_file.h"
 #include "lifecycle/session_signals.h"
 #include "table/crash_copy.h"
 #include "table/file_fault_text.h"
 #include "table/recovery_files.h"
+#include "table/setup_writing.h"
 #include "table/table_window.h"
 
 #include <QCoreApplication>
@@ -20,19 +21,16 @@ void Tell(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
-void WriteRecovery(const QString& path, const drivetrain::Setup& setup) {
+void WriteRecovery(const QString& path, const gearing::Setup& setup) {
     const QString shown = FileFaultText::Shown(QFile::encodeName(path).toStdString());
     QString error;
     if (!MakeRecoveryFolder()) {
         error = QCoreApplication::translate("table::UnsavedKeeper",
                                             "le dossier %1 ne peut pas être créé.")
                     .arg(FileFaultText::Shown(QFile::encodeName(RecoveryFolder()).toStdString()));
-    } else {
-        const std::string systemPath = QFile::encodeName(path).toStdString();
-        const drivetrain::SetupWrite written = drivetrain::WriteSetupFile(systemPath, setup);
-        error = written.fileFault
-                    ? FileFaultText::Of(FileAction::Save, systemPath, *written.fileFault)
-                    : written.error;
+    } else if (const auto written = WriteSetupFile(QFile::encodeName(path).toStdString(), setup);
+               !written) {
+        error = written.error();
     }
     if (error.isEmpty()) {
         Tell(QCoreApplication::translate("table::UnsavedKeeper",
@@ -54,7 +52,7 @@ void KeepUnsavedSetup(TableWindow& window) {
     ArmCrashCopy(path);
     const auto prepare = [&window] {
         const auto setup = window.UnsavedSetup();
-        SetCrashCopy(setup ? drivetrain::WriteSetup(*setup) : QByteArray());
+        SetCrashCopy(setup ? gearing::WriteSetup(*setup) : std::string());
     };
     window.SetChangeListener(prepare);
     prepare();

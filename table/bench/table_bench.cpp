@@ -1,5 +1,5 @@
 // One full recompute of a 3 × 14 table after an edit, and the window's repaint.
-#include "drivetrain/gear_table.h"
+#include "gearing/gear_table.h"
 #include "table/gear_chart.h"
 #include "table/table_window.h"
 
@@ -12,8 +12,8 @@ using namespace table;
 
 namespace {
 
-drivetrain::Setup LargestTable() {
-    drivetrain::Setup setup;
+gearing::Setup LargestTable() {
+    gearing::Setup setup;
     setup.chainrings = {50, 39, 30};
     setup.cassette = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23, 25, 28, 32};
     return setup;
@@ -29,10 +29,10 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void the_table_alone() {
-        const drivetrain::Setup setup = LargestTable();
+        const gearing::Setup setup = LargestTable();
         QBENCHMARK {
-            const drivetrain::GearTable table = drivetrain::ComputeGearTable(setup);
-            QCOMPARE(table.cells.size(), 42);
+            const auto table = gearing::ComputeGearTable(setup);
+            QCOMPARE(table->cells.size(), std::size_t{42});
         }
     }
 

@@ -1,6 +1,6 @@
 // The cells as the view paints them: figures right-aligned, cross-chained
 // ones dimmed, the selected one highlighted.
-#include "drivetrain/gear_table.h"
+#include "gearing/gear_table.h"
 #include "table/cell_delegate.h"
 #include "table/gear_table_model.h"
 
@@ -66,11 +66,11 @@ class CellDelegateTest : public QObject {
 private Q_SLOTS:
     void cells_are_right_aligned_dimmed_when_cross_chained_and_highlighted_when_selected() {
         QApplication::setPalette(Plain());
-        drivetrain::Setup setup;
+        gearing::Setup setup;
         setup.chainrings = {50, 34};
         setup.cassette = {11, 13, 15, 17, 19, 21, 24, 28};
         GearTableModel model;
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetTable(setup, *gearing::ComputeGearTable(setup));
         QTableView view;
         view.setModel(&model);
         view.setItemDelegate(new CellDelegate(&view));

@@ -1,9 +1,8 @@
 // `developpements-table --csv FILE` as the command line runs it: no
 // application object, the path as the system's bytes.
-#include "drivetrain/csv_export.h"
-#include "drivetrain/gear_table.h"
-#include "drivetrain/setup_file.h"
 #include "fileio/tests/scratch.h"
+#include "gearing/csv_text.h"
+#include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
 #include "table/app/csv_command.h"
 
@@ -44,13 +43,12 @@ private Q_SLOTS:
     void init() { folder_ = std::make_unique<fileio::testing::ScratchFolder>(); }
 
     void writes_the_table_of_the_file_even_under_a_name_that_is_not_text() {
-        drivetrain::Setup setup;
+        gearing::Setup setup;
         setup.chainrings = {34, 50};
         const std::string path = folder_->Path("bad\xffname.json");
-        QVERIFY(WriteBytes(path, Bytes(drivetrain::WriteSetup(setup))));
+        QVERIFY(WriteBytes(path, gearing::WriteSetup(setup)));
         QCOMPARE(Run(path), 0);
-        QCOMPARE(QByteArray::fromStdString(out_.str()),
-                 drivetrain::CsvText(drivetrain::ComputeGearTable(setup)));
+        QCOMPARE(out_.str(), gearing::CsvText(*gearing::ComputeGearTable(setup)));
         QVERIFY(err_.str().empty());
     }
 
@@ -86,7 +84,7 @@ private Q_SLOTS:
 
     void the_command_line() {
         const std::string path = folder_->Path("road.json");
-        QVERIFY(WriteBytes(path, Bytes(drivetrain::WriteSetup(drivetrain::Setup()))));
+        QVERIFY(WriteBytes(path, gearing::WriteSetup(gearing::Setup())));
         std::string program = "developpements-table", csv = "--csv", file = path, extra = "x";
         {
             char* argv[] = {program.data(), csv.data(), file.data()};

@@ -1,7 +1,7 @@
 // The gear table model on its own, against the calculation's own texts.
 #include "calc/development.h"
 #include "calc/gear_measures.h"
-#include "drivetrain/gear_table.h"
+#include "gearing/gear_table.h"
 #include "table/gear_table_model.h"
 
 #include <QAbstractItemModelTester>
@@ -13,27 +13,28 @@
 #include <QTest>
 #include <cstring>
 #include <memory>
+#include <ranges>
 
 using namespace table;
 
 namespace {
 
-drivetrain::Setup TripleOnTwentyNine() {
-    drivetrain::Setup setup;
+gearing::Setup TripleOnTwentyNine() {
+    gearing::Setup setup;
     setup.chainrings = {44, 32, 22};
     setup.cassette = {34, 11, 13, 15, 17, 19, 21, 24, 28};
-    setup.wheel = drivetrain::Wheel::FromTyre(QStringLiteral("29x2.2"));
+    setup.wheel = gearing::Wheel::FromTyre("29x2.2");
     setup.crankTenthsMm = 1750;
     setup.cadence = 85;
     setup.cadenceBand = {60, 110};
     return setup;
 }
 
-drivetrain::Setup SingleOnCircumference() {
-    drivetrain::Setup setup;
+gearing::Setup SingleOnCircumference() {
+    gearing::Setup setup;
     setup.chainrings = {42};
     setup.cassette = {10, 12, 14, 16, 18, 21, 24, 28, 32, 36, 42, 52};
-    setup.wheel = drivetrain::Wheel::FromCircumference(2105);
+    setup.wheel = gearing::Wheel::FromCircumference(2105);
     setup.crankTenthsMm = 1700;
     return setup;
 }
@@ -45,8 +46,8 @@ QString Chop(const std::string& text, const char* unit) {
 }
 
 // What a cell must show for a measure, written from the calculation directly.
-QString Expected(Measure measure, const drivetrain::Setup& setup, int ring, int cog) {
-    const drivetrain::WheelSize wheel = *drivetrain::ResolveWheel(setup.wheel).size;
+QString Expected(Measure measure, const gearing::Setup& setup, int ring, int cog) {
+    const gearing::WheelSize wheel = *gearing::ResolveWheel(setup.wheel);
     const auto r = static_cast<std::int16_t>(ring);
     const auto c = static_cast<std::int16_t>(cog);
     switch (measure) {
@@ -68,9 +69,17 @@ QString Expected(Measure measure, const drivetrain::Setup& setup, int ring, int 
     return {};
 }
 
-std::unique_ptr<GearTableModel> ModelOf(const drivetrain::Setup& setup) {
+gearing::GearTable TableOf(const gearing::Setup& setup) {
+    auto table = gearing::ComputeGearTable(setup);
+    if (!table) {
+        qFatal("the setup has no table");
+    }
+    return std::move(*table);
+}
+
+std::unique_ptr<GearTableModel> ModelOf(const gearing::Setup& setup) {
     auto model = std::make_unique<GearTableModel>();
-    model->SetTable(setup, drivetrain::ComputeGearTable(setup));
+    model->SetTable(setup, TableOf(setup));
     return model;
 }
 
@@ -88,24 +97,24 @@ private Q_SLOTS:
         GearTableModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const drivetrain::Setup setups[] = {drivetrain::Setup(), TripleOnTwentyNine(),
-                                            SingleOnCircumference(), drivetrain::Setup()};
-        for (const drivetrain::Setup& setup : setups) {
-            model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        const gearing::Setup setups[] = {gearing::Setup(), TripleOnTwentyNine(),
+                                         SingleOnCircumference(), gearing::Setup()};
+        for (const gearing::Setup& setup : setups) {
+            model.SetTable(setup, TableOf(setup));
             for (const Measure measure : kMeasures) {
                 model.SetMeasure(measure);
             }
-            QCOMPARE(model.rowCount(), drivetrain::InIncreasingOrder(setup.cassette).size());
+            QCOMPARE(std::size_t(model.rowCount()), setup.cassette.size());
         }
-        model.SetTable(drivetrain::Setup(), drivetrain::GearTable()); // no table at all
+        model.SetTable(gearing::Setup(), gearing::GearTable()); // no table at all
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 0);
     }
 
     void rows_are_cogs_increasing_and_columns_the_rings_in_order_then_the_steps() {
         GearTableModel model;
-        const drivetrain::Setup setup = TripleOnTwentyNine();
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        const gearing::Setup setup = TripleOnTwentyNine();
+        model.SetTable(setup, TableOf(setup));
         QCOMPARE(model.rowCount(), 9);
         QCOMPARE(model.columnCount(), 4);
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole), "Plateau 44");
@@ -116,10 +125,10 @@ private Q_SLOTS:
     }
 
     void every_cell_shows_the_chosen_measure_digit_for_digit_data() {
-        QTest::addColumn<drivetrain::Setup>("setup");
+        QTest::addColumn<gearing::Setup>("setup");
         QTest::addColumn<Measure>("measure");
-        const std::pair<const char*, drivetrain::Setup> setups[] = {
-            {"default", drivetrain::Setup()},
+        const std::pair<const char*, gearing::Setup> setups[] = {
+            {"default", gearing::Setup()},
             {"triple, 29x2.2", TripleOnTwentyNine()},
             {"single ring, rollout", SingleOnCircumference()},
         };
@@ -130,15 +139,15 @@ private Q_SLOTS:
         }
     }
     void every_cell_shows_the_chosen_measure_digit_for_digit() {
-        QFETCH(drivetrain::Setup, setup);
+        QFETCH(gearing::Setup, setup);
         QFETCH(Measure, measure);
         GearTableModel model;
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetTable(setup, TableOf(setup));
         model.SetMeasure(measure);
-        const QList<int> cogs = drivetrain::InIncreasingOrder(setup.cassette);
-        for (int row = 0; row < cogs.size(); ++row) {
-            for (int column = 0; column < setup.chainrings.size(); ++column) {
-                const QString shown = model.index(row, column).data().toString();
+        const std::vector<int> cogs = gearing::InIncreasingOrder(setup.cassette);
+        for (std::size_t row = 0; row < cogs.size(); ++row) {
+            for (std::size_t column = 0; column < setup.chainrings.size(); ++column) {
+                const QString shown = model.index(int(row), int(column)).data().toString();
                 const bool overlaps = model.Table().Cell(row, column).overlaps;
                 QCOMPARE(shown, Expected(measure, setup, setup.chainrings[column], cogs[row]) +
                                     (overlaps ? QStringLiteral(" ≈") : QString()));
@@ -147,26 +156,27 @@ private Q_SLOTS:
     }
 
     void tooltip_and_accessible_text_give_every_measure_of_the_cell() {
-        const drivetrain::Setup setup = TripleOnTwentyNine();
+        const gearing::Setup setup = TripleOnTwentyNine();
         const auto model = ModelOf(setup);
         const QModelIndex cell = model->index(2, 1); // 32 × 15
         const QString tooltip = cell.data(Qt::ToolTipRole).toString();
         const QString accessible = cell.data(Qt::AccessibleTextRole).toString();
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), accessible);
         QVERIFY(tooltip.startsWith(QStringLiteral("Plateau 32, pignon 15")));
-        const drivetrain::GearCell& gear = model->Table().Cell(2, 1);
-        const QStringList wanted{gear.development + " m",
-                                 gear.speed + " km/h à 85 tr/min",
-                                 gear.speedMin + " km/h à 60",
-                                 gear.speedMax + " km/h à 110",
-                                 "Rapport : " + gear.ratio,
-                                 "Pouces : " + gear.gearInches,
-                                 "Rapport de gain : " + gear.gainRatio};
-        for (const QString& part : wanted) {
+        const gearing::GearCell& gear = model->Table().Cell(2, 1);
+        const std::string wanted[]{gear.development + " m",
+                                   gear.speed + " km/h à 85 tr/min",
+                                   gear.speedMin + " km/h à 60",
+                                   gear.speedMax + " km/h à 110",
+                                   "Rapport : " + gear.ratio,
+                                   "Pouces : " + gear.gearInches,
+                                   "Rapport de gain : " + gear.gainRatio};
+        for (const QString part : wanted | std::views::transform(&QString::fromStdString)) {
             QVERIFY2(tooltip.contains(part), qPrintable(part + " missing from " + tooltip));
             QVERIFY2(accessible.contains(part), qPrintable(part + " missing from " + accessible));
         }
-        QCOMPARE(gear.development, Expected(Measure::Development, setup, 32, 15));
+        QCOMPARE(QString::fromStdString(gear.development),
+                 Expected(Measure::Development, setup, 32, 15));
     }
 
     void cross_chained_cells_take_the_palettes_disabled_text_and_overlaps_are_bold() {
@@ -179,7 +189,8 @@ private Q_SLOTS:
             QApplication::setPalette(palette);
             for (int row = 0; row < model->rowCount(); ++row) {
                 for (int column = 0; column < model->StepColumn(); ++column) {
-                    const drivetrain::GearCell& gear = model->Table().Cell(row, column);
+                    const gearing::GearCell& gear =
+                        model->Table().Cell(std::size_t(row), std::size_t(column));
                     const QVariant foreground = model->index(row, column).data(Qt::ForegroundRole);
                     QCOMPARE(foreground.isValid(), gear.crossChained);
                     if (gear.crossChained) {
@@ -197,11 +208,11 @@ private Q_SLOTS:
     }
 
     void the_step_column_gives_each_cogs_step_from_the_previous_one() {
-        const drivetrain::Setup setup = SingleOnCircumference();
+        const gearing::Setup setup = SingleOnCircumference();
         const auto model = ModelOf(setup);
         QCOMPARE(model->index(0, 1).data().toString(), QString());
-        for (int row = 1; row < setup.cassette.size(); ++row) {
-            QCOMPARE(model->index(row, 1).data().toString(),
+        for (std::size_t row = 1; row < setup.cassette.size(); ++row) {
+            QCOMPARE(model->index(int(row), 1).data().toString(),
                      QString::fromStdString(
                          calc::StepPercentText(setup.cassette[row], setup.cassette[row - 1])) +
                          " %");
@@ -211,25 +222,25 @@ private Q_SLOTS:
 
     void a_table_of_the_same_shape_changes_the_cells_and_another_resets_the_view() {
         GearTableModel model;
-        drivetrain::Setup setup;
+        gearing::Setup setup;
         setup.chainrings = {50, 34};
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetTable(setup, TableOf(setup));
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
-        setup.wheel = drivetrain::Wheel::FromTyre(QStringLiteral("32-622"));
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        setup.wheel = gearing::Wheel::FromTyre("32-622");
+        model.SetTable(setup, TableOf(setup));
         QCOMPARE(resets.size(), 0);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(headers.size(), 0); // the same teeth: the headers stand
         setup.chainrings = {52, 36};
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetTable(setup, TableOf(setup));
         QCOMPARE(resets.size(), 0);
         QCOMPARE(headers.size(), 2);
         QCOMPARE(headers.at(0).at(0).value<Qt::Orientation>(), Qt::Horizontal);
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole), "Plateau 36");
         setup.chainrings = {50, 39, 30};
-        model.SetTable(setup, drivetrain::ComputeGearTable(setup));
+        model.SetTable(setup, TableOf(setup));
         QCOMPARE(resets.size(), 1);
         QCOMPARE(model.columnCount(), 4);
     }

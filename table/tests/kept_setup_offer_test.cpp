@@ -1,6 +1,6 @@
 // The offer, at start, of a setup kept by an ended session: what each answer
 // does to the window and to the kept file, and where that file is looked for.
-#include "drivetrain/setup_file.h"
+#include "gearing/setup_file.h"
 #include "table/kept_setup_offer.h"
 #include "table/recovery_files.h"
 #include "table/table_window.h"
@@ -43,19 +43,21 @@ private:
     QString text_;
 };
 
-drivetrain::Setup Mountain() {
-    drivetrain::Setup setup;
-    setup.name = QStringLiteral("Montagne");
+gearing::Setup Mountain() {
+    gearing::Setup setup;
+    setup.name = "Montagne";
     setup.chainrings = {32};
     setup.cadence = 75;
     return setup;
 }
 
-QString KeepFile(const QByteArray& bytes) {
+QString KeepFile(const std::string& bytes) {
     QDir().mkpath(table::RecoveryFolder());
     const QString path = table::RecoveryFolder() + QStringLiteral("/unsaved-kept.json");
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size ? path
+                                                                                     : QString();
 }
 
 } // namespace
@@ -82,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, restored);
         QFETCH(bool, kept);
-        const QString path = KeepFile(drivetrain::WriteSetup(Mountain()));
+        const QString path = KeepFile(gearing::WriteSetup(Mountain()));
         QVERIFY(!path.isEmpty());
         table::TableWindow window;
         const Answerer answerer(button);
@@ -96,7 +98,7 @@ private Q_SLOTS:
             QCOMPARE(window.CurrentFile(), QString()); // a new document, never saved
         } else {
             QCOMPARE(window.UnsavedSetup(), std::nullopt);
-            QCOMPARE(window.CurrentSetup(), drivetrain::Setup());
+            QCOMPARE(window.CurrentSetup(), gearing::Setup());
         }
     }
 

@@ -1,10 +1,9 @@
 // The window on the offscreen platform, driven as a user would: typing,
 // picking, the keyboard and the menus. It runs in the language named by
 // TABLE_TEST_LANGUAGE (fr or en), as the program would with --lang.
-#include "drivetrain/csv_export.h"
-#include "drivetrain/gear_table.h"
-#include "drivetrain/setup_file.h"
 #include "fileio/tests/scratch.h"
+#include "gearing/gear_table.h"
+#include "gearing/setup_file.h"
 #include "table/app/csv_command.h"
 #include "table/gear_chart.h"
 #include "table/language.h"
@@ -96,8 +95,22 @@ QString Tr(const char* french, const char* english) {
 }
 
 // A figure of the calculation ("9.60") as the window writes it in the language of the run.
-QString Shown(const QString& figure) {
-    return QString(figure).replace(u'.', InFrench() ? u',' : u'.');
+QString Shown(const std::string& figure) {
+    return QString::fromStdString(figure).replace(u'.', InFrench() ? u',' : u'.');
+}
+
+// The table the core computes for a setup, which the window must show.
+gearing::GearTable TableOf(const gearing::Setup& setup) {
+    auto table = gearing::ComputeGearTable(setup);
+    if (!table) {
+        qFatal("the setup has no table");
+    }
+    return std::move(*table);
+}
+
+// A setup file's bytes as the core reads them.
+calc::Result<gearing::Setup, gearing::SetupFileFault> SetupOf(const QByteArray& bytes) {
+    return gearing::ReadSetup(bytes.toStdString());
 }
 
 // The letter each mnemonic of these texts takes, and a clash when two share one.
@@ -205,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(window_->windowTitle(),
                  Tr("Sans titre[*] — Table des développements", "Untitled[*] — Gear table"));
         QVERIFY(!window_->isWindowModified());
-        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
-        const drivetrain::GearTable table = drivetrain::ComputeGearTable(drivetrain::Setup());
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
+        const gearing::GearTable table = TableOf(gearing::Setup());
         auto* view = Child<QTableView>("table");
         QCOMPARE(view->model()->rowCount(), 11);
         QCOMPARE(view->model()->columnCount(), 3);
@@ -223,11 +236,11 @@ private Q_SLOTS:
         QVERIFY(table != nullptr && table->tableInterface() != nullptr);
         QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1); // 34 × 11
         QVERIFY(cell != nullptr);
-        const drivetrain::GearCell gear =
-            drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(0, 1);
+        const gearing::GearCell gear = TableOf(gearing::Setup()).Cell(0, 1);
         const QString name = cell->text(QAccessible::Name);
-        for (const QString& figure : {gear.development, gear.speed, gear.speedMin, gear.speedMax,
-                                      gear.ratio, gear.gearInches, gear.gainRatio}) {
+        for (const std::string& figure :
+             {gear.development, gear.speed, gear.speedMin, gear.speedMax, gear.ratio,
+              gear.gearInches, gear.gainRatio}) {
             const QString part = Shown(figure);
             QVERIFY2(name.contains(part), qPrintable(part + " missing from " + name));
         }
@@ -238,10 +251,10 @@ private Q_SLOTS:
         const QString before = Cell(0, 0);
         const double metresBefore = Child<GearChart>("chart")->Rings()[0].marks[0].metres;
         TypeInto("tyre", QStringLiteral("700 X 32c"));
-        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromTyre("700 X 32c"));
+        QCOMPARE(window_->CurrentSetup().wheel, gearing::Wheel::FromTyre("700 X 32c"));
         QVERIFY(window_->isWindowModified());
         QCOMPARE(Child<QSpinBox>("diameter")->value(), 622 + 2 * 32);
-        const drivetrain::GearTable table = drivetrain::ComputeGearTable(window_->CurrentSetup());
+        const gearing::GearTable table = TableOf(window_->CurrentSetup());
         QCOMPARE(Cell(0, 0), Shown(table.Cell(0, 0).development));
         QVERIFY(Cell(0, 0) != before);
         QCOMPARE(Child<GearChart>("chart")->Rings()[0].marks[0].metres,
@@ -288,7 +301,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, inMessage);
-        const drivetrain::Setup before = window_->CurrentSetup();
+        const gearing::Setup before = window_->CurrentSetup();
         const QString shownBefore = Child<QLineEdit>(qPrintable(field))->text();
         const QString cellBefore = Cell(0, 0);
         auto* edit = Child<QLineEdit>(qPrintable(field));
@@ -341,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(boxes_->Take().isEmpty());
         QVERIFY2(ShownFault().contains("150"), qPrintable(ShownFault()));
         QCOMPARE(low->accessibleDescription(), ShownFault());
-        QCOMPARE(window_->CurrentSetup().cadenceBand, (drivetrain::CadenceBand{80, 100}));
+        QCOMPARE(window_->CurrentSetup().cadenceBand, (gearing::CadenceBand{80, 100}));
     }
 
     void stepping_the_cadence_changes_the_speeds_at_once() {
@@ -352,16 +365,14 @@ private Q_SLOTS:
         cadence->setFocus();
         QTest::keyClick(cadence, Qt::Key_Up);
         QCOMPARE(window_->CurrentSetup().cadence, 91);
-        QCOMPARE(Cell(0, 0),
-                 Shown(drivetrain::ComputeGearTable(window_->CurrentSetup()).Cell(0, 0).speed));
+        QCOMPARE(Cell(0, 0), Shown(TableOf(window_->CurrentSetup()).Cell(0, 0).speed));
         QVERIFY(Cell(0, 0) != before);
     }
 
     void the_measure_chooser_changes_what_the_cells_show_not_the_setup() {
-        const drivetrain::GearCell gear =
-            drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(3, 1);
-        const QString wanted[] = {gear.development, gear.speed, gear.ratio, gear.gearInches,
-                                  gear.gainRatio};
+        const gearing::GearCell gear = TableOf(gearing::Setup()).Cell(3, 1);
+        const std::string wanted[] = {gear.development, gear.speed, gear.ratio, gear.gearInches,
+                                      gear.gainRatio};
         auto* measure = Child<QComboBox>("measure");
         QCOMPARE(measure->count(), 5);
         for (int i = 0; i < measure->count(); ++i) {
@@ -379,7 +390,7 @@ private Q_SLOTS:
         chainsets->setCurrentIndex(triple - 1);
         QTest::keyClick(chainsets, Qt::Key_Down); // a keyboard pick, as activated() reports it
         QCOMPARE(Child<QLineEdit>("chainrings")->text(), "50/39/30");
-        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{50, 39, 30}));
+        QCOMPARE(window_->CurrentSetup().chainrings, (std::vector<int>{50, 39, 30}));
         QCOMPARE(Child<QTableView>("table")->model()->columnCount(), 4);
 
         auto* tyres = Child<QComboBox>("tyres");
@@ -388,7 +399,7 @@ private Q_SLOTS:
         tyres->setFocus();
         tyres->setCurrentIndex(wide - 1);
         QTest::keyClick(tyres, Qt::Key_Down);
-        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromTyre("57-584"));
+        QCOMPARE(window_->CurrentSetup().wheel, gearing::Wheel::FromTyre("57-584"));
         QCOMPARE(Child<QSpinBox>("diameter")->value(), 584 + 2 * 57);
         QVERIFY(window_->isWindowModified());
     }
@@ -398,7 +409,7 @@ private Q_SLOTS:
         given->setFocus();
         QTest::keyClick(given, Qt::Key_Down);
         QTest::keyClick(given, Qt::Key_Down);
-        QCOMPARE(window_->CurrentSetup().wheel.given, drivetrain::WheelGiven::Circumference);
+        QCOMPARE(window_->CurrentSetup().wheel.given, gearing::WheelGiven::Circumference);
         auto* circumference = Child<QSpinBox>("circumference");
         QVERIFY(!circumference->isReadOnly());
         QVERIFY(Child<QSpinBox>("diameter")->isReadOnly());
@@ -406,9 +417,9 @@ private Q_SLOTS:
         circumference->selectAll();
         QTest::keyClicks(circumference, QStringLiteral("2000"));
         QTest::keyClick(circumference, Qt::Key_Return);
-        QCOMPARE(window_->CurrentSetup().wheel, drivetrain::Wheel::FromCircumference(2000));
+        QCOMPARE(window_->CurrentSetup().wheel, gearing::Wheel::FromCircumference(2000));
         QCOMPARE(Child<QSpinBox>("diameter")->value(),
-                 drivetrain::ResolveWheel(window_->CurrentSetup().wheel).size->diameterMm);
+                 gearing::ResolveWheel(window_->CurrentSetup().wheel)->diameterMm);
     }
 
     void opening_then_saving_with_the_keyboard_keeps_the_file_and_clears_the_mark() {
@@ -419,7 +430,7 @@ private Q_SLOTS:
                  Tr("route.json[*] — Table des développements", "route.json[*] — Gear table"));
         QCOMPARE(window_->windowFilePath(), path);
         QVERIFY(!window_->isWindowModified());
-        QCOMPARE(window_->CurrentSetup(), *drivetrain::ReadSetup(kRoute.toUtf8()).setup);
+        QCOMPARE(window_->CurrentSetup(), *SetupOf(kRoute.toUtf8()));
         QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
         QCOMPARE(Child<QTableView>("table")->model()->columnCount(), 4);
 
@@ -428,9 +439,9 @@ private Q_SLOTS:
         Shortcut(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window_->isWindowModified());
         QVERIFY(asked_.isEmpty()); // saved under its own name
-        const drivetrain::SetupRead saved = drivetrain::ReadSetup(ReadFile(path));
-        QVERIFY2(saved.setup.has_value(), qPrintable(saved.error));
-        QCOMPARE(*saved.setup, window_->CurrentSetup());
+        const auto saved = SetupOf(ReadFile(path));
+        QVERIFY(saved);
+        QCOMPARE(*saved, window_->CurrentSetup());
     }
 
     void save_as_asks_for_a_name_and_a_cancelled_dialog_writes_nothing() {
@@ -446,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(window_->CurrentFile(), chosen_);
         QCOMPARE(window_->windowTitle(),
                  Tr("a.json[*] — Table des développements", "a.json[*] — Gear table"));
-        QCOMPARE(drivetrain::ReadSetup(ReadFile(chosen_)).setup->name, "a");
+        QCOMPARE(SetupOf(ReadFile(chosen_))->name, "a");
     }
 
     void a_refused_file_leaves_the_open_setup_and_its_file_data() {
@@ -469,7 +480,7 @@ private Q_SLOTS:
         const QString good = Path("route.json");
         WriteFile(good, kRoute.toUtf8());
         QVERIFY(window_->OpenFile(good));
-        const drivetrain::Setup before = window_->CurrentSetup();
+        const gearing::Setup before = window_->CurrentSetup();
         const QString bad = Path("bad.json");
         WriteFile(bad, bytes);
         QVERIFY(!window_->OpenFile(bad));
@@ -621,7 +632,7 @@ private Q_SLOTS:
         const QStringList texts = boxes_->Take();
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains(inMessage) && !texts[0].contains("vide"), qPrintable(texts[0]));
-        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
         QCOMPARE(window_->CurrentSystemPath(), std::string());
     }
 
@@ -636,10 +647,9 @@ private Q_SLOTS:
         Shortcut(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window_->isWindowModified());
         QVERIFY(Entries(folder) == std::vector<std::string>{"bad\xffname.json"});
-        const drivetrain::SetupRead saved =
-            drivetrain::ReadSetup(QByteArray::fromStdString(*fileio::testing::ReadBytes(path)));
-        QVERIFY(saved.setup.has_value());
-        QCOMPARE(saved.setup->wheel, drivetrain::Wheel::FromTyre("25-622"));
+        const auto saved = gearing::ReadSetup(*fileio::testing::ReadBytes(path));
+        QVERIFY(saved);
+        QCOMPARE(saved->wheel, gearing::Wheel::FromTyre("25-622"));
     }
 
     void unsaved_changes_ask_before_closing_data() {
@@ -662,14 +672,13 @@ private Q_SLOTS:
         QCOMPARE(window_->isVisible(), !closed);
         QCOMPARE(QFile::exists(chosen_), written);
         if (written) {
-            QCOMPARE(drivetrain::ReadSetup(ReadFile(chosen_)).setup->chainrings,
-                     (QList<int>{46, 30}));
+            QCOMPARE(SetupOf(ReadFile(chosen_))->chainrings, (std::vector<int>{46, 30}));
         }
     }
 
     void new_asks_first_and_cancel_keeps_the_setup() {
         TypeInto("chainrings", QStringLiteral("46/30"));
-        const drivetrain::Setup edited = window_->CurrentSetup();
+        const gearing::Setup edited = window_->CurrentSetup();
         boxes_->Answer(QMessageBox::Cancel);
         Shortcut(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(boxes_->Take().size(), 1);
@@ -677,7 +686,7 @@ private Q_SLOTS:
         boxes_->Answer(QMessageBox::Discard);
         Shortcut(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(boxes_->Take().size(), 1);
-        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
         QVERIFY(!window_->isWindowModified());
         Shortcut(Qt::Key_O, Qt::ControlModifier); // nothing to ask now
         QCOMPARE(asked_, (QList{TableWindow::FileRequest::Open}));
@@ -700,25 +709,25 @@ private Q_SLOTS:
         QAction* undo = MenuItem(Tr("Annuler", "Undo"));
         QCOMPARE(undo->text(), Tr("&Annuler cassette", "&Undo cassette"));
         Shortcut(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window_->CurrentSetup().cassette, drivetrain::Setup().cassette);
+        QCOMPARE(window_->CurrentSetup().cassette, gearing::Setup().cassette);
         QCOMPARE(Child<QLineEdit>("cassette")->text(), "11-12-13-14-15-17-19-21-23-25-28");
         QCOMPARE(undo->text(), Tr("&Annuler plateaux", "&Undo chainrings"));
         undo->trigger();
-        QCOMPARE(window_->CurrentSetup(), drivetrain::Setup());
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
         QCOMPARE(Child<QLineEdit>("chainrings")->text(), "50/34");
         QCOMPARE(Cell(0, 0), Tr("9,60", "9.60"));
         QVERIFY(!window_->isWindowModified()); // back where it started
         QVERIFY(!undo->isEnabled());
 
         MenuItem(Tr("Rétablir", "Redo"))->trigger();
-        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{46, 30}));
+        QCOMPARE(window_->CurrentSetup().chainrings, (std::vector<int>{46, 30}));
         QVERIFY(window_->isWindowModified());
         chosen_ = Path("saved.json");
         Shortcut(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window_->isWindowModified());
         undo->trigger(); // undoing past the save is a change again
         QVERIFY(window_->isWindowModified());
-        QCOMPARE(window_->CurrentSetup().chainrings, (QList<int>{50, 34}));
+        QCOMPARE(window_->CurrentSetup().chainrings, (std::vector<int>{50, 34}));
     }
 
     void copy_puts_the_table_as_text_and_html() {
@@ -747,7 +756,7 @@ private Q_SLOTS:
         ratio->trigger();
         QCOMPARE(measure->currentIndex(), 2);
         QCOMPARE(Cell(0, 0).remove(QStringLiteral(" ≈")),
-                 Shown(drivetrain::ComputeGearTable(drivetrain::Setup()).Cell(0, 0).ratio));
+                 Shown(TableOf(gearing::Setup()).Cell(0, 0).ratio));
         measure->setCurrentIndex(1);
         QVERIFY(!ratio->isChecked());
         QVERIFY(MenuItem(Tr("Vitesse", "Speed"))->isChecked());
