@@ -32,7 +32,12 @@ QString MeasureFigure(const gearing::GearCell& cell, Measure measure) {
 
 QStringList CellDescription(const gearing::GearCell& cell, int cadence, gearing::CadenceBand band) {
     QStringList lines{
-        GearTableModel::tr("Plateau %1, pignon %2").arg(cell.chainring).arg(cell.cog),
+        cell.hubGear > 0
+            ? GearTableModel::tr("Plateau %1, pignon %2, vitesse %3 du moyeu")
+                  .arg(cell.chainring)
+                  .arg(cell.cog)
+                  .arg(cell.hubGear)
+            : GearTableModel::tr("Plateau %1, pignon %2").arg(cell.chainring).arg(cell.cog),
         GearTableModel::tr("Développement : %1 m").arg(LocalFigure(cell.development)),
         GearTableModel::tr("Vitesse : %1 km/h à %2 tr/min")
             .arg(LocalFigure(cell.speed))
@@ -171,6 +176,11 @@ QVariant GearTableModel::StepData(int row, int role) const {
         if (step.empty()) {
             return tr("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[at]);
         }
+        if (const int hubGear = HubGearOf(at); hubGear > 1) {
+            return tr("%1 : écart de %2 % avec la vitesse %3 du moyeu")
+                .arg(RowName(at), LocalFigure(step))
+                .arg(hubGear - 1);
+        }
         return tr("Pignon %1 : écart de %2 % avec le pignon %3")
             .arg(table_.cogs[at])
             .arg(LocalFigure(step))
@@ -182,6 +192,18 @@ QVariant GearTableModel::StepData(int row, int role) const {
     }
 }
 
+int GearTableModel::HubGearOf(std::size_t row) const {
+    return row < table_.hubGears.size() ? table_.hubGears[row] : 0;
+}
+
+QString GearTableModel::RowName(std::size_t row) const {
+    const int cog = table_.cogs[row];
+    if (const int hubGear = HubGearOf(row); hubGear > 0) {
+        return tr("Pignon %1, vitesse %2 du moyeu").arg(cog).arg(hubGear);
+    }
+    return tr("Pignon %1").arg(cog);
+}
+
 QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -190,7 +212,7 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
         if (section < 0 || section >= rowCount()) {
             return {};
         }
-        return tr("Pignon %1").arg(table_.cogs[static_cast<std::size_t>(section)]);
+        return RowName(static_cast<std::size_t>(section));
     }
     if (section == StepColumn()) {
         return tr("Écart");

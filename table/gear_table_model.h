@@ -41,6 +41,9 @@ public:
 private:
     QVariant CellData(const gearing::GearCell& cell, int role) const;
     QVariant StepData(int row, int role) const;
+    // A row's hub gear from 1, or 0 without a hub; its name in headers and tips.
+    int HubGearOf(std::size_t row) const;
+    QString RowName(std::size_t row) const;
 
     gearing::GearTable table_;
     int cadence_ = 0;

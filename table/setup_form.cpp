@@ -183,6 +183,7 @@ SetupForm::SetupForm(QWidget* parent)
 void SetupForm::Show(const gearing::Setup& setup) {
     // The fields' own signals all reach the window through Edited, silenced here.
     const QSignalBlocker quiet(this);
+    shown_ = setup;
     ClearFault();
     const std::vector<int> cogs = gearing::InIncreasingOrder(setup.cassette);
     SetText(name_, QString::fromStdString(setup.name));
@@ -217,7 +218,7 @@ void SetupForm::ShowWheelGiven(gearing::WheelGiven given) {
 }
 
 std::variant<gearing::Setup, SetupForm::Fault> SetupForm::Read() const {
-    gearing::Setup setup;
+    gearing::Setup setup = shown_; // every field below is read over it
     const auto chainrings = ParseTeeth(chainrings_->text());
     if (!chainrings) {
         return Fault{gearing::Field::Chainrings,

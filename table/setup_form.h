@@ -71,6 +71,9 @@ private:
     QSpinBox* bandMin_;
     QSpinBox* bandMax_;
     QLabel* fault_;
+    // The setup shown last: Read keeps its parts no field shows (a hub, a
+    // target speed, a chainline), so that an edit or a save never drops them.
+    gearing::Setup shown_;
     QWidget* marked_ = nullptr;
 };
 

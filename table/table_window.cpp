@@ -458,12 +458,6 @@ void TableWindow::NoteChange() {
 void TableWindow::Adopt(const gearing::Setup& setup) {
     setup_ = setup;
     setup_.cassette = gearing::InIncreasingOrder(setup_.cassette);
-    // The fields show the parts of a version-1 file only: a hub, a target
-    // speed or a chainline read from a file are not held, as the form could
-    // neither show nor keep them.
-    setup_.hub.reset();
-    setup_.targetSpeedTenthsKmh.reset();
-    setup_.chainline.reset();
     form_->Show(setup_);
     Recompute();
 }

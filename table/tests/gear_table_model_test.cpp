@@ -124,6 +124,32 @@ private Q_SLOTS:
         QCOMPARE(model.headerData(8, Qt::Vertical, Qt::DisplayRole), "Pignon 34");
     }
 
+    // With a hub, a row is a cog through one hub gear, named so in its header,
+    // its cells' tips and its step, the lowest hub gear first.
+    void a_hub_gives_a_row_per_cog_and_hub_gear_each_named() {
+        GearTableModel model;
+        gearing::Setup setup;
+        setup.chainrings = {40};
+        setup.cassette = {18, 16};
+        setup.hub = gearing::HubChoice{{}, {}, {"3/4", "1", "4/3"}, {}};
+        model.SetTable(setup, TableOf(setup));
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DisplayRole),
+                 "Pignon 16, vitesse 1 du moyeu");
+        QCOMPARE(model.headerData(5, Qt::Vertical, Qt::DisplayRole),
+                 "Pignon 18, vitesse 3 du moyeu");
+        // 40 × 3/4 × 2111 ÷ 16 = 3958.125 mm: 3.96 m.
+        QCOMPARE(model.index(0, 0).data(Qt::DisplayRole), "3.96");
+        QVERIFY(model.index(1, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("Plateau 40, pignon 16, vitesse 2 du moyeu\n"));
+        QCOMPARE(model.index(2, 1).data(Qt::ToolTipRole),
+                 "Pignon 16, vitesse 3 du moyeu : écart de 33.3 % avec la vitesse 2 du moyeu");
+        QCOMPARE(model.index(3, 1).data(Qt::ToolTipRole),
+                 "Pignon 18 : écart de 12.5 % avec le pignon 16");
+    }
+
     void every_cell_shows_the_chosen_measure_digit_for_digit_data() {
         QTest::addColumn<gearing::Setup>("setup");
         QTest::addColumn<Measure>("measure");

@@ -444,6 +444,30 @@ private Q_SLOTS:
         QCOMPARE(*saved, window_->CurrentSetup());
     }
 
+    // A hub, a target speed and a chainline, which no field shows yet, stay
+    // through an edit and are saved back as the file gave them.
+    void a_version_2_file_keeps_its_new_parts_through_an_edit_and_a_save() {
+        const QString path = Path("hub.json");
+        const QByteArray hub = R"({"format": "developpements-table", "version": 2,
+  "chainrings": [40], "cassette": [16], "wheel": {"tyre": "37-622"}, "crankLength": 170,
+  "cadence": 90, "cadenceBand": [80, 100], "hub": {"ratios": ["3/4", "1", "4/3"]},
+  "targetSpeed": 25.5, "chainline": {"front": 43.5, "rear": 43.5, "chainstay": 410,
+  "ringSpacing": 5, "cogPitch": 3.9, "maxAngle": 2.6}}
+)";
+        WriteFile(path, hub);
+        QVERIFY(window_->OpenFile(path));
+        TypeInto("tyre", QStringLiteral("40-622"));
+        QVERIFY(window_->isWindowModified());
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window_->isWindowModified());
+        const auto saved = SetupOf(ReadFile(path));
+        QVERIFY(saved);
+        QVERIFY(saved->wheel == gearing::Wheel::FromTyre("40-622"));
+        QVERIFY(saved->hub == SetupOf(hub)->hub);
+        QVERIFY(saved->targetSpeedTenthsKmh == 255);
+        QVERIFY(saved->chainline == SetupOf(hub)->chainline);
+    }
+
     void save_as_asks_for_a_name_and_a_cancelled_dialog_writes_nothing() {
         QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_A); // any change
         QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_Return);

@@ -203,7 +203,7 @@ Restore them?</translation>
     </message>
     <message>
         <source>Moyeu</source>
-        <translation type="unfinished">Hub</translation>
+        <translation>Hub</translation>
     </message>
 </context>
 <context>
@@ -726,6 +726,18 @@ Restore them?</translation>
         <source> ; </source>
         <comment>between the measures read by a screen reader</comment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>Plateau %1, pignon %2, vitesse %3 du moyeu</source>
+        <translation>Chainring %1, cog %2, hub gear %3</translation>
+    </message>
+    <message>
+        <source>%1 : écart de %2 % avec la vitesse %3 du moyeu</source>
+        <translation>%1: %2% step from hub gear %3</translation>
+    </message>
+    <message>
+        <source>Pignon %1, vitesse %2 du moyeu</source>
+        <translation>Cog %1, hub gear %2</translation>
     </message>
 </context>
 <context>

@@ -725,6 +725,18 @@ Les restaurer ?</source>
         <comment>between the measures read by a screen reader</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Plateau %1, pignon %2, vitesse %3 du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : écart de %2 % avec la vitesse %3 du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pignon %1, vitesse %2 du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::Measure</name>
