@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstring>
+#include <string_view>
 
 namespace table {
 namespace {
@@ -23,8 +24,16 @@ void Say(std::ostream& stream, const QString& text) {
 
 bool NeedsNoWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--csv", "--compare", "--help", "-h", "--version", "-v"}) {
-            if (std::strcmp(argv[i], option) == 0) {
+        const std::string_view argument = argv[i];
+        for (const std::string_view option : {"--help", "-h", "--version", "-v"}) {
+            if (argument == option) {
+                return true;
+            }
+        }
+        // Both spellings a parser takes: «--csv FILE» and «--csv=FILE».
+        for (const std::string_view option : {"--csv", "--compare"}) {
+            if (argument == option ||
+                (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
                 return true;
             }
         }

@@ -80,6 +80,33 @@ private Q_SLOTS:
         }
     }
 
+    // Printing needs no display, whichever way the option is spelt.
+    void what_only_prints_needs_no_display_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("--csv FILE") << QStringList{"--csv", "@"} << QByteArray("chainring,cog,");
+        QTest::newRow("--csv=FILE") << QStringList{"--csv=@"} << QByteArray("chainring,cog,");
+        QTest::newRow("--compare A B")
+            << QStringList{"--compare", "@", "@"} << QByteArray("chainring,cog,hub_gear,");
+        QTest::newRow("--compare=A B")
+            << QStringList{"--compare=@", "@"} << QByteArray("chainring,cog,hub_gear,");
+    }
+
+    void what_only_prints_needs_no_display() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, header);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("route.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kSetup), kSetup.size());
+        file.close();
+        options.replaceInStrings(QStringLiteral("@"), path);
+        const Run run = Program(options, QStringLiteral("C.UTF-8"), Display::None);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.startsWith(header), run.out.constData());
+    }
+
     void the_card_is_written_without_any_display() {
         QTemporaryDir dir;
         const QString setup = dir.filePath(QStringLiteral("route.json"));
