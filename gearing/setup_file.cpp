@@ -348,25 +348,21 @@ private:
 
     template <class T, class ReadValue> bool Take(std::string_view key, T& into, ReadValue read) {
         const JsonValue* value = Required(key);
-        if (value == nullptr) {
-            return false;
-        }
-        auto read_value = read(*value);
-        if (!read_value) {
-            fault_ = read_value.error();
-            return false;
-        }
-        into = std::move(*read_value);
-        return true;
+        return value != nullptr && Assign(*value, into, read);
     }
 
     template <class T, class ReadValue>
     bool Optional(std::string_view key, std::optional<T>& into, ReadValue read) {
         const JsonValue* value = object_.Member(key);
-        if (value == nullptr) {
-            return true;
-        }
-        auto read_value = read(*value);
+        return value == nullptr || Assign(*value, into, read);
+    }
+
+    calc::Failure<SetupFileFault> Failed() const { return calc::Failure{fault_}; }
+
+    // The value read into its place, or the reader's fault kept.
+    template <class Into, class ReadValue>
+    bool Assign(const JsonValue& value, Into& into, ReadValue read) {
+        auto read_value = read(value);
         if (!read_value) {
             fault_ = read_value.error();
             return false;
@@ -374,8 +370,6 @@ private:
         into = std::move(*read_value);
         return true;
     }
-
-    calc::Failure<SetupFileFault> Failed() const { return calc::Failure{fault_}; }
 
     const JsonValue& object_;
     SetupFileFault fault_;

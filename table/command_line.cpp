@@ -2,7 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstring>
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace table {
@@ -20,18 +21,20 @@ void Say(std::ostream& stream, const QString& text) {
     stream.flush();
 }
 
-} // namespace
+bool AnyArgumentIs(int argc, char* argv[], std::initializer_list<std::string_view> flags) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::find(flags.begin(), flags.end(), std::string_view(argv[i])) != flags.end()) {
+            return true;
+        }
+    }
+    return false;
+}
 
-bool NeedsNoWindow(int argc, char* argv[]) {
+// An option with a value, in both spellings a parser takes: «--csv FILE» and «--csv=FILE».
+bool AnyOptionGiven(int argc, char* argv[], std::initializer_list<std::string_view> options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        for (const std::string_view option : {"--help", "-h", "--version", "-v"}) {
-            if (argument == option) {
-                return true;
-            }
-        }
-        // Both spellings a parser takes: «--csv FILE» and «--csv=FILE».
-        for (const std::string_view option : {"--csv", "--compare"}) {
+        for (const std::string_view option : options) {
             if (argument == option ||
                 (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
                 return true;
@@ -41,13 +44,15 @@ bool NeedsNoWindow(int argc, char* argv[]) {
     return false;
 }
 
+} // namespace
+
+bool NeedsNoWindow(int argc, char* argv[]) {
+    return AnyArgumentIs(argc, argv, {"--help", "-h", "--version", "-v"}) ||
+           AnyOptionGiven(argc, argv, {"--csv", "--compare"});
+}
+
 bool DrawsWithoutWindow(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--card") == 0 || std::strncmp(argv[i], "--card=", 7) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return AnyOptionGiven(argc, argv, {"--card"});
 }
 
 Language ChosenLanguage(const QStringList& arguments) {
