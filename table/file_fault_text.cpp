@@ -62,7 +62,12 @@ QString FileFaultText::Shown(const std::string& path) {
             shown += c;
         }
     }
-    return QStringLiteral("«%1»").arg(shown);
+    // The quotation marks are the language's: «x.json» in French, “x.json” in English.
+    return tr("«%1»", "a file's name").arg(shown);
+}
+
+QString FileFaultText::InFile(const std::string& path, const QString& reason) {
+    return tr("%1 : %2", "a file's name, then what is wrong in it").arg(Shown(path), reason);
 }
 
 QString FileFaultText::Of(FileAction action, const std::string& path,

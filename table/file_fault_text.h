@@ -23,6 +23,9 @@ public:
     // The same for a reason of the program's own, a sentence that ends in a full stop.
     static QString Because(FileAction action, const std::string& path, const QString& reason);
 
+    // What is wrong inside a file, after its name: « «x.json» : erreur JSON… ».
+    static QString InFile(const std::string& path, const QString& reason);
+
     // A path as the system's bytes, shown «between guillemets», with a
     // replacement character for what is not text in the user's encoding and
     // control characters escaped, so that the message stays one line.

@@ -22,8 +22,7 @@ calc::Result<gearing::Setup, QString> ReadSetupFile(const std::string& path) {
     }
     auto read = gearing::ReadSetup(*bytes);
     if (!read) {
-        return calc::Failure{QStringLiteral("%1 : %2").arg(FileFaultText::Shown(path),
-                                                           FaultText::SetupFile(read.error()))};
+        return calc::Failure{FileFaultText::InFile(path, FaultText::SetupFile(read.error()))};
     }
     return std::move(*read);
 }

@@ -34,12 +34,11 @@ int RunCardCommand(const std::string& pdfPath, const std::string& setupPath, std
     }
     const auto setup = gearing::ReadSetup(*bytes);
     if (!setup) {
-        return Fail(err, QStringLiteral("%1 : %2").arg(FileFaultText::Shown(setupPath),
-                                                       FaultText::SetupFile(setup.error())));
+        return Fail(err, FileFaultText::InFile(setupPath, FaultText::SetupFile(setup.error())));
     }
     const auto gears = gearing::ComputeGearTable(*setup);
     if (!gears) {
-        return Fail(err, FaultText::Setup(gears.error()));
+        return Fail(err, FileFaultText::InFile(setupPath, FaultText::Setup(gears.error())));
     }
     // A setup without a name is called by its file's.
     const QString untitled =

@@ -30,13 +30,11 @@ calc::Result<gearing::GearTable, QString> TableOfFile(const std::string& path) {
     }
     const auto setup = gearing::ReadSetup(*bytes);
     if (!setup) {
-        return calc::Failure{QStringLiteral("%1 : %2").arg(FileFaultText::Shown(path),
-                                                           FaultText::SetupFile(setup.error()))};
+        return calc::Failure{FileFaultText::InFile(path, FaultText::SetupFile(setup.error()))};
     }
     auto gears = gearing::ComputeGearTable(*setup);
     if (!gears) {
-        return calc::Failure{QStringLiteral("%1 : %2").arg(FileFaultText::Shown(path),
-                                                           FaultText::Setup(gears.error()))};
+        return calc::Failure{FileFaultText::InFile(path, FaultText::Setup(gears.error()))};
     }
     return std::move(*gears);
 }

@@ -170,6 +170,36 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(run.out).contains(printed), run.out.constData());
     }
 
+    // The file's name, its quotation marks and the colon after it are the
+    // language's, as the reason is.
+    void a_refused_file_is_worded_whole_in_the_language_asked_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("foreign");
+        QTest::newRow("French") << QStringList{"--lang", "fr"}
+                                << QStringLiteral("/cassé.json» : erreur JSON ligne 1") << "“";
+        QTest::newRow("English") << QStringList{"--lang", "en"}
+                                 << QStringLiteral("/cassé.json”: JSON error at line 1") << "«";
+    }
+    void a_refused_file_is_worded_whole_in_the_language_asked() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, said);
+        QFETCH(QString, foreign);
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("cassé.json"));
+        QFile bad(broken);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        QVERIFY(bad.write("{") == 1);
+        bad.close();
+        const Run run = Program(options + QStringList{QStringLiteral("--csv"), broken},
+                                QStringLiteral("C.UTF-8"), Display::None);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(foreign), qPrintable(run.err));
+    }
+
     void a_wrong_command_line_is_refused_in_one_line_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");

@@ -613,8 +613,8 @@ private Q_SLOTS:
         const QStringList texts = boxes_->Take();
         QCOMPARE(texts.size(), 1);
         const QString wanted =
-            (exporting ? Tr("Impossible d'exporter «%1» : ", "Cannot export «%1»: ")
-                       : Tr("Impossible d'enregistrer «%1» : ", "Cannot save «%1»: "))
+            (exporting ? Tr("Impossible d'exporter «%1» : ", "Cannot export “%1”: ")
+                       : Tr("Impossible d'enregistrer «%1» : ", "Cannot save “%1”: "))
                 .arg(Decoded(target));
         QVERIFY2(texts[0].startsWith(wanted) && texts[0].contains(reason), qPrintable(texts[0]));
         QVERIFY(!texts[0].contains('\n'));

@@ -127,6 +127,16 @@
         <source>Impossible d&apos;exporter %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a file&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <comment>a file&apos;s name, then what is wrong in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeptSetupOffer</name>
