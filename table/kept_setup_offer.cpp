@@ -22,6 +22,20 @@ public:
     static void Run(TableWindow& window);
 };
 
+// Renames an unreadable kept file beside itself, under the first name not
+// taken, since an earlier one may lie there; the new name, or empty on failure.
+QString SetAside(const QString& path) {
+    constexpr int kTries = 100;
+    for (int i = 1; i <= kTries; ++i) {
+        const QString aside =
+            path + (i == 1 ? QStringLiteral(".illisible") : QStringLiteral(".illisible-%1").arg(i));
+        if (!QFileInfo::exists(aside)) {
+            return QFile::rename(path, aside) ? aside : QString();
+        }
+    }
+    return {};
+}
+
 void KeptSetupOffer::Run(TableWindow& window) {
     const QStringList kept = KeptRecoveries();
     if (kept.isEmpty()) {
@@ -34,13 +48,19 @@ void KeptSetupOffer::Run(TableWindow& window) {
     if (!read) {
         const QString& why = read.error();
         // Set aside, so that it is not offered again, and kept for a look.
-        const QString aside = path + QStringLiteral(".illisible");
-        QFile::rename(path, aside);
-        QMessageBox::warning(
-            &window, title,
-            tr("Des modifications conservées d'une session précédente ne "
-               "peuvent pas être relues ; le fichier est mis de côté sous %1.\n%2")
-                .arg(FileFaultText::Shown(QFile::encodeName(aside).toStdString()), why));
+        if (const QString aside = SetAside(path); !aside.isEmpty()) {
+            QMessageBox::warning(
+                &window, title,
+                tr("Des modifications conservées d'une session précédente ne "
+                   "peuvent pas être relues ; le fichier est mis de côté sous %1.\n%2")
+                    .arg(FileFaultText::Shown(QFile::encodeName(aside).toStdString()), why));
+        } else {
+            QMessageBox::warning(
+                &window, title,
+                tr("Des modifications conservées d'une session précédente ne peuvent pas être "
+                   "relues, ni mises de côté : le fichier reste sous %1.\n%2")
+                    .arg(FileFaultText::Shown(systemPath), why));
+        }
         return;
     }
     const QString when = QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);

@@ -115,6 +115,42 @@ private Q_SLOTS:
         QCOMPARE(window.UnsavedSetup(), std::nullopt);
     }
 
+    // One set aside at an earlier start must not stop the next: it would
+    // be offered again at every start, and the box would say it was moved.
+    void a_file_set_aside_before_leaves_room_for_the_next() {
+        const QString path = KeepFile("{");
+        QFile earlier(path + QStringLiteral(".illisible"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        table::TableWindow window;
+        const Answerer answerer(QStringLiteral("OK"));
+        table::OfferKeptSetup(window);
+        QVERIFY2(answerer.Text().contains(QStringLiteral("unsaved-kept.json.illisible-2")),
+                 qPrintable(answerer.Text()));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(path + QStringLiteral(".illisible-2")));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        QCOMPARE(table::KeptRecoveries(), QStringList());
+    }
+
+    // Where it cannot be moved, the box says so and that the file stays.
+    void a_file_that_cannot_be_set_aside_is_said_to_stay() {
+        const QString path = KeepFile("{");
+        for (int i = 1; i <= 100; ++i) {
+            const QString taken = path + (i == 1 ? QStringLiteral(".illisible")
+                                                 : QStringLiteral(".illisible-%1").arg(i));
+            QVERIFY(QDir().mkdir(taken));
+        }
+        table::TableWindow window;
+        const Answerer answerer(QStringLiteral("OK"));
+        table::OfferKeptSetup(window);
+        QVERIFY2(answerer.Text().contains(QStringLiteral("le fichier reste sous")),
+                 qPrintable(answerer.Text()));
+        QVERIFY(!answerer.Text().contains(QStringLiteral("mis de côté sous")));
+        QVERIFY(QFile::exists(path));
+    }
+
     void the_folder_follows_xdg_state_home_data() {
         QTest::addColumn<QByteArray>("state");
         QTest::addColumn<QString>("folder");

@@ -168,6 +168,12 @@ Restore them?</translation>
         <translation>Changes kept from an earlier session cannot be read back; the file is set aside as %1.
 %2</translation>
     </message>
+    <message>
+        <source>Des modifications conservées d&apos;une session précédente ne peuvent pas être relues, ni mises de côté : le fichier reste sous %1.
+%2</source>
+        <translation>Changes kept from an earlier session cannot be read back, nor set aside; the file stays as %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>table::CardText</name>

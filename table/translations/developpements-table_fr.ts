@@ -166,6 +166,11 @@ Les restaurer ?</source>
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Des modifications conservées d&apos;une session précédente ne peuvent pas être relues, ni mises de côté : le fichier reste sous %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::CardText</name>
