@@ -40,6 +40,11 @@ QString ChangeName(const gearing::Setup& before, const gearing::Setup& after) {
     note(before.cadenceBand != after.cadenceBand,
          QT_TRANSLATE_NOOP("table::SetupChange", "plage de fréquence"));
     note(before.name != after.name, QT_TRANSLATE_NOOP("table::SetupChange", "nom"));
+    note(before.hub != after.hub, QT_TRANSLATE_NOOP("table::SetupChange", "moyeu"));
+    note(before.targetSpeedTenthsKmh != after.targetSpeedTenthsKmh,
+         QT_TRANSLATE_NOOP("table::SetupChange", "vitesse visée"));
+    note(before.chainline != after.chainline,
+         QT_TRANSLATE_NOOP("table::SetupChange", "ligne de chaîne"));
     return count == 1 ? changed : name(QT_TRANSLATE_NOOP("table::SetupChange", "réglages"));
 }
 

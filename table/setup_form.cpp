@@ -1,6 +1,8 @@
 #include "table/setup_form.h"
 
 #include "calc/drivetrain_presets.h"
+#include "table/chainline_field.h"
+#include "table/hub_field.h"
 #include "table/teeth_text.h"
 
 #include <QComboBox>
@@ -87,16 +89,25 @@ SetupForm::SetupForm(QWidget* parent)
       cadence_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage"))),
       bandMin_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
       bandMax_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))),
+      hub_(new HubField), targetSpeed_(new QDoubleSpinBox), chainline_(new ChainlineField),
       fault_(new QLabel) {
     // Object names for tests and the end-to-end run.
     const std::pair<QWidget*, const char*> names[] = {
-        {name_, "name"},           {chainrings_, "chainrings"},
-        {chainsets_, "chainsets"}, {cassette_, "cassette"},
-        {cassettes_, "cassettes"}, {wheelGiven_, "wheelGiven"},
-        {tyre_, "tyre"},           {tyres_, "tyres"},
-        {diameter_, "diameter"},   {circumference_, "circumference"},
-        {crank_, "crank"},         {cadence_, "cadence"},
-        {bandMin_, "bandMin"},     {bandMax_, "bandMax"},
+        {name_, "name"},
+        {chainrings_, "chainrings"},
+        {chainsets_, "chainsets"},
+        {cassette_, "cassette"},
+        {cassettes_, "cassettes"},
+        {wheelGiven_, "wheelGiven"},
+        {tyre_, "tyre"},
+        {tyres_, "tyres"},
+        {diameter_, "diameter"},
+        {circumference_, "circumference"},
+        {crank_, "crank"},
+        {cadence_, "cadence"},
+        {bandMin_, "bandMin"},
+        {bandMax_, "bandMax"},
+        {targetSpeed_, "targetSpeed"},
     };
     for (const auto& [widget, name] : names) {
         widget->setObjectName(QLatin1String(name));
@@ -125,6 +136,18 @@ SetupForm::SetupForm(QWidget* parent)
     crank_->setAccessibleName(tr("Longueur de manivelle"));
     crank_->setKeyboardTracking(false);
 
+    // Zero reads « aucune »; the range stops at 0.1 below the lowest speed
+    // accepted, so that a slip below it is worded with the range, not clamped.
+    targetSpeed_->setRange(0, gearing::kTargetSpeedTenthsKmh.max / 10.0);
+    targetSpeed_->setDecimals(1);
+    targetSpeed_->setSingleStep(1);
+    targetSpeed_->setSuffix(tr(" km/h"));
+    targetSpeed_->setSpecialValueText(tr("aucune"));
+    targetSpeed_->setAccessibleName(tr("Vitesse visée"));
+    targetSpeed_->setToolTip(tr("La fréquence de pédalage que chaque braquet demande à cette "
+                                "vitesse ; de 1,0 à 99,9 km/h, ou aucune."));
+    targetSpeed_->setKeyboardTracking(false);
+
     auto* formula = new QLabel(
         tr("Pneu : D = diamètre de talon + 2 × largeur (désignation ISO 5775 / ETRTO)."));
     formula->setWordWrap(true);
@@ -146,6 +169,8 @@ SetupForm::SetupForm(QWidget* parent)
     row(tr("&Nom :"), name_);
     row(tr("&Plateaux :"), chainrings_, chainsets_);
     row(tr("&Cassette :"), cassette_, cassettes_);
+    row(tr("Mo&yeu :"), hub_->Chooser());
+    layout->addRow(QString(), hub_);
     row(tr("&Roue donnée par :"), wheelGiven_);
     row(tr("Pne&u :"), tyre_, tyres_);
     layout->addRow(formula);
@@ -160,6 +185,8 @@ SetupForm::SetupForm(QWidget* parent)
     auto* bandCaption = new QLabel(tr("P&lage de fréquence :"));
     bandCaption->setBuddy(bandMin_);
     layout->addRow(bandCaption, band);
+    row(tr("Vitesse vi&sée :"), targetSpeed_);
+    layout->addRow(chainline_);
     // A mistyped value's reason, where the eye already is; hidden while all is well.
     fault_->setObjectName(QStringLiteral("fault"));
     fault_->setWordWrap(true);
@@ -174,6 +201,9 @@ SetupForm::SetupForm(QWidget* parent)
         connect(box, &QSpinBox::valueChanged, this, &SetupForm::Edit);
     }
     connect(crank_, &QDoubleSpinBox::valueChanged, this, &SetupForm::Edit);
+    connect(targetSpeed_, &QDoubleSpinBox::valueChanged, this, &SetupForm::Edit);
+    connect(hub_, &HubField::Edited, this, &SetupForm::Edit);
+    connect(chainline_, &ChainlineField::Edited, this, &SetupForm::Edit);
     connect(wheelGiven_, &QComboBox::activated, this, &SetupForm::Edit);
     connect(chainsets_, &QComboBox::activated, this, &SetupForm::PickChainset);
     connect(cassettes_, &QComboBox::activated, this, &SetupForm::PickCassette);
@@ -207,6 +237,9 @@ void SetupForm::Show(const gearing::Setup& setup) {
     cadence_->setValue(setup.cadence);
     bandMin_->setValue(setup.cadenceBand.min);
     bandMax_->setValue(setup.cadenceBand.max);
+    hub_->Show(setup.hub);
+    targetSpeed_->setValue(setup.targetSpeedTenthsKmh.value_or(0) / 10.0);
+    chainline_->Show(setup.chainline);
 }
 
 void SetupForm::ShowWheelGiven(gearing::WheelGiven given) {
@@ -250,6 +283,10 @@ std::variant<gearing::Setup, SetupForm::Fault> SetupForm::Read() const {
     setup.cadence = cadence_->value();
     setup.cadenceBand = {bandMin_->value(), bandMax_->value()};
     setup.name = name_->text().trimmed().toStdString();
+    setup.hub = hub_->Read();
+    const int speed = qRound(targetSpeed_->value() * 10);
+    setup.targetSpeedTenthsKmh = speed == 0 ? std::nullopt : std::optional(speed);
+    setup.chainline = chainline_->Read();
     return setup;
 }
 
@@ -271,16 +308,17 @@ QWidget* SetupForm::FieldWidget(gearing::Field field) const {
         return cadence_;
     case gearing::Field::CadenceBand:
         return bandMin_;
-    // Parts of a version-2 file, which the form does not show.
     case gearing::Field::Hub:
+        return hub_->Ratios();
     case gearing::Field::TargetSpeed:
+        return targetSpeed_;
     case gearing::Field::ChainlineFront:
     case gearing::Field::ChainlineRear:
     case gearing::Field::Chainstay:
     case gearing::Field::RingSpacing:
     case gearing::Field::CogPitch:
     case gearing::Field::MaxChainAngle:
-        return nullptr;
+        return chainline_->FieldWidget(field);
     }
     return nullptr;
 }

@@ -14,10 +14,21 @@ class QSpinBox;
 
 namespace table {
 
+class ChainlineField;
+class HubField;
+
 // The inputs of a setup: chainrings and cassette as tooth lists with presets,
-// the wheel by tyre marking, diameter or circumference, crank length, cadence
-// and cadence band, and a name. It shows a setup and reads one back; it
-// checks nothing itself and tells when a field has been changed.
+// a hub, the wheel by tyre marking, diameter or circumference, crank length,
+// cadence and cadence band, a target speed, the frame's chainline, and a name.
+// It shows a setup and reads one back; it checks nothing itself and tells
+// when a field has been changed.
+//
+// Object names, kept stable for tests and the end-to-end run, in tab order:
+// name, chainrings, chainsets, cassette, cassettes; hubs (the hub chooser),
+// hubRatios, hubName, hubMinimum (typed hub only); wheelGiven, tyre, tyres,
+// diameter, circumference, crank, cadence, bandMin, bandMax, targetSpeed;
+// chainline (the checkable group), chainlineFront, chainlineRear, chainstay,
+// ringSpacing, cogPitch, maxAngle; and fault, the reason of a refused input.
 class SetupForm : public QWidget {
     Q_OBJECT
 
@@ -70,9 +81,12 @@ private:
     QSpinBox* cadence_;
     QSpinBox* bandMin_;
     QSpinBox* bandMax_;
+    HubField* hub_;
+    QDoubleSpinBox* targetSpeed_;
+    ChainlineField* chainline_;
     QLabel* fault_;
-    // The setup shown last: Read keeps its parts no field shows (a hub, a
-    // target speed, a chainline), so that an edit or a save never drops them.
+    // The setup shown last: Read keeps any part no field shows, so that an
+    // edit or a save never drops it.
     gearing::Setup shown_;
     QWidget* marked_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "gearing/csv_text.h"
 #include "gearing/gear_table.h"
 #include "table/cell_delegate.h"
+#include "table/drivetrain_facts.h"
 #include "table/fault_text.h"
 #include "table/file_fault_text.h"
 #include "table/gear_chart.h"
@@ -84,7 +85,7 @@ TableWindow::TableWindow(QWidget* parent)
       }),
       undo_(new QUndoStack(this)), form_(new SetupForm), measure_(new QComboBox),
       model_(new GearTableModel(this)), view_(new QTableView), range_(new QLabel),
-      legend_(new QLabel), chart_(new GearChart) {
+      legend_(new QLabel), facts_(new DrivetrainFacts), chart_(new GearChart) {
     measure_->setObjectName(QStringLiteral("measure"));
     view_->setObjectName(QStringLiteral("table"));
     range_->setObjectName(QStringLiteral("range"));
@@ -132,6 +133,7 @@ TableWindow::TableWindow(QWidget* parent)
     results->addLayout(measureRow);
     results->addWidget(view_, 1);
     results->addWidget(legend_);
+    results->addWidget(facts_);
     results->addWidget(chart_);
 
     auto* central = new QWidget;
@@ -509,6 +511,7 @@ void TableWindow::Recompute() {
     range_->setText(tr("Étendue totale : %1 %").arg(table.rangePercent));
     // A screen reader reads the figure with its caption, as the label shows them.
     range_->setAccessibleName(range_->text());
+    facts_->Show(setup_, table);
     model_->SetTable(setup_, std::move(table));
 }
 

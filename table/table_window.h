@@ -18,6 +18,7 @@ class QUndoStack;
 
 namespace table {
 
+class DrivetrainFacts;
 class GearChart;
 class GearTableModel;
 class RecentFiles;
@@ -119,6 +120,7 @@ private:
     QTableView* view_;
     QLabel* range_;
     QLabel* legend_;
+    DrivetrainFacts* facts_;
     GearChart* chart_;
 };
 

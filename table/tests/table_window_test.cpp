@@ -11,13 +11,16 @@
 #include "table/tests/box_answerer.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -468,6 +471,285 @@ private Q_SLOTS:
         QVERIFY(saved->chainline == SetupOf(hub)->chainline);
     }
 
+    // Picks a chooser's item with the keyboard, as activated() reports a user's pick.
+    void PickItem(const char* name, int index) {
+        auto* chooser = Child<QComboBox>(name);
+        chooser->setFocus();
+        chooser->setCurrentIndex(index - 1);
+        QTest::keyClick(chooser, Qt::Key_Down);
+        QCOMPARE(chooser->currentIndex(), index);
+    }
+
+    // Types into a spin box as a user does, confirming with Enter.
+    void TypeIntoBox(const char* name, const QString& text) {
+        auto* box = Child<QAbstractSpinBox>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    void a_hub_preset_picked_is_one_undoable_change_saved_in_a_version_2_file() {
+        auto* hubs = Child<QComboBox>("hubs");
+        QCOMPARE(hubs->currentText(), Tr("Aucun", "None"));
+        const int rohloff = hubs->findData("rohloff-14");
+        QVERIFY(rohloff > 0);
+        QCOMPARE(hubs->itemText(rohloff), Tr("Rohloff Speedhub 500/14 (14 vitesses)",
+                                             "Rohloff Speedhub 500/14 (14 speeds)"));
+        PickItem("hubs", rohloff);
+        QCOMPARE(window_->CurrentSetup().hub, gearing::HubChoice::FromPreset("rohloff-14"));
+        QCOMPARE(Child<QTableView>("table")->model()->rowCount(), 11 * 14);
+        auto* ratios = Child<QLineEdit>("hubRatios");
+        QVERIFY(ratios->text().startsWith("0.279 0.316 0.360 "));
+        QVERIFY(!ratios->isEnabled()); // a preset's ratios are shown, not typed
+        QCOMPARE(Child<QLineEdit>("hubMinimum")->text(), "1.9");
+
+        chosen_ = Path("hub.json");
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        const QByteArray bytes = ReadFile(chosen_);
+        QVERIFY2(bytes.contains(R"("version": 2)"), bytes.constData());
+        const auto saved = SetupOf(bytes);
+        QVERIFY(saved);
+        QCOMPARE(*saved, window_->CurrentSetup());
+
+        QAction* undo = MenuItem(Tr("Annuler", "Undo"));
+        QCOMPARE(undo->text(), Tr("&Annuler moyeu", "&Undo hub"));
+        undo->trigger();
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
+        QCOMPARE(hubs->currentIndex(), 0);
+        QVERIFY(ratios->text().isEmpty());
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void a_typed_hub_keeps_its_texts_and_a_preset_is_where_typing_starts() {
+        auto* hubs = Child<QComboBox>("hubs");
+        const int typed = hubs->count() - 1;
+        PickItem("hubs", typed);
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup()); // nothing typed yet
+        QVERIFY(Child<QLineEdit>("hubRatios")->isEnabled());
+        TypeInto("hubRatios", QStringLiteral(" 3/4  1 4/3"));
+        TypeInto("hubName", QStringLiteral("Trois vitesses"));
+        gearing::HubChoice wanted{"", "Trois vitesses", {"3/4", "1", "4/3"}, ""};
+        QCOMPARE(window_->CurrentSetup().hub, wanted);
+        QCOMPARE(Child<QLineEdit>("hubRatios")->text(), "3/4 1 4/3");
+        QCOMPARE(Child<QTableView>("table")->model()->rowCount(), 11 * 3);
+
+        // From a preset, typing starts from its ratios: one change, the same gears.
+        PickItem("hubs", hubs->findData("shimano-3"));
+        PickItem("hubs", typed);
+        wanted = {"", "Shimano Nexus 3", {"0.733", "1", "1.364"}, ""};
+        QCOMPARE(window_->CurrentSetup().hub, wanted);
+        TypeInto("hubMinimum", QStringLiteral("1.5"));
+        QCOMPARE(window_->CurrentSetup().hub->minimumInputRatio, "1.5");
+    }
+
+    void a_bad_typed_ratio_is_refused_in_place_data() {
+        QTest::addColumn<QString>("ratios");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QStringList>("inMessage");
+        QTest::newRow("zero denominator")
+            << "3/4 1 3/0"
+            << "" << QStringList{"3/0", Tr("1 à 10000", "1 to 10000")};
+        QTest::newRow("below the range") << "0.05 1"
+                                         << "" << QStringList{"0.05", Tr("0,1 à 5", "0.1 to 5")};
+        QTest::newRow("out of order") << "1 0.9"
+                                      << "" << QStringList{"0.9", Tr("rapport 2", "ratio 2")};
+        QTest::newRow("too many decimals") << "0.27901 1"
+                                           << "" << QStringList{"0.27901", "4"};
+        QTest::newRow("one ratio") << "1"
+                                   << "" << QStringList{"1", "2", "18"};
+        QTest::newRow("a comma for the point") << "0,733 1"
+                                               << "" << QStringList{"0,733", "0.279", "3/4"};
+        QTest::newRow("bad smallest input ratio")
+            << "3/4 1 4/3"
+            << "1.9.1" << QStringList{"1.9.1", Tr("minimal", "smallest")};
+    }
+    void a_bad_typed_ratio_is_refused_in_place() {
+        QFETCH(QString, ratios);
+        QFETCH(QString, minimum);
+        QFETCH(QStringList, inMessage);
+        PickItem("hubs", Child<QComboBox>("hubs")->findData("sturmey-3"));
+        const QString cellBefore = Cell(0, 0);
+        PickItem("hubs", Child<QComboBox>("hubs")->count() - 1);
+        QCOMPARE(window_->CurrentSetup().hub->ratios,
+                 (std::vector<std::string>{"3/4", "1", "4/3"}));
+        const gearing::Setup typed = window_->CurrentSetup();
+        TypeInto("hubMinimum", minimum);
+        TypeInto("hubRatios", ratios);
+        QVERIFY(boxes_->Take().isEmpty()); // no box for a slip
+        const QString reason = ShownFault();
+        QVERIFY2(reason.startsWith(Tr("Moyeu : ", "Hub: ")), qPrintable(reason));
+        for (const QString& part : inMessage) {
+            QVERIFY2(reason.contains(part), qPrintable(part + " missing from " + reason));
+        }
+        QCOMPARE(Child<QLineEdit>("hubRatios")->accessibleDescription(), reason);
+        QCOMPARE(Child<QLineEdit>("hubRatios")->text(), ratios); // kept for mending
+        QCOMPARE(window_->CurrentSetup(), typed);
+        QCOMPARE(Cell(0, 0), cellBefore);
+
+        TypeInto("hubMinimum", QString());
+        TypeInto("hubRatios", QStringLiteral("3/4 1 4/3"));
+        QVERIFY(ShownFault().isEmpty());
+        QCOMPARE(window_->CurrentSetup(), typed);
+    }
+
+    // 40/21 ≈ 1.905 meets the smallest input ratio 1.9 of the 14-speed hub; 38/21 ≈ 1.81 does not.
+    void the_warning_below_the_hubs_smallest_input_ratio_comes_and_goes() {
+        auto* warning = Child<QLabel>("hubWarning");
+        TypeInto("chainrings", QStringLiteral("38"));
+        TypeInto("cassette", QStringLiteral("21"));
+        QVERIFY(!warning->isVisible()); // no hub, no limit
+        PickItem("hubs", Child<QComboBox>("hubs")->findData("rohloff-14"));
+        QVERIFY(warning->isVisible());
+        QCOMPARE(warning->text(),
+                 Tr("Attention : sous le rapport plateau ÷ pignon minimal du moyeu, 1,9 : 38 × 21.",
+                    "Warning: below the hub's smallest chainring ÷ sprocket ratio, 1.9: 38 × 21."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(warning)->text(QAccessible::Name),
+                 warning->text());
+        TypeInto("chainrings", QStringLiteral("40/36")); // 36/19 ≈ 1.89 falls below too
+        TypeInto("cassette", QStringLiteral("19-21"));
+        QCOMPARE(warning->text(),
+                 Tr("Attention : sous le rapport plateau ÷ pignon minimal du moyeu, 1,9 : 36 × 19, "
+                    "36 × 21.",
+                    "Warning: below the hub's smallest chainring ÷ sprocket ratio, 1.9: 36 × 19, "
+                    "36 × 21."));
+        TypeInto("chainrings", QStringLiteral("40"));
+        TypeInto("cassette", QStringLiteral("21"));
+        QVERIFY(!warning->isVisible());
+        QVERIFY(warning->accessibleName().isEmpty());
+    }
+
+    void a_target_speed_and_a_chainline_go_through_a_save_and_undo() {
+        auto* speed = Child<QDoubleSpinBox>("targetSpeed");
+        QCOMPARE(speed->text(), Tr("aucune", "none"));
+        TypeIntoBox("targetSpeed", Tr("25,5", "25.5"));
+        QCOMPARE(window_->CurrentSetup().targetSpeedTenthsKmh, 255);
+        auto* chainline = Child<QGroupBox>("chainline");
+        QVERIFY(!Child<QDoubleSpinBox>("chainstay")->isEnabled());
+        chainline->setFocus();
+        QTest::keyClick(chainline, Qt::Key_Space);
+        QCOMPARE(window_->CurrentSetup().chainline, gearing::Chainline());
+        TypeIntoBox("chainstay", Tr("420,5", "420.5"));
+        TypeIntoBox("maxAngle", Tr("3", "3"));
+        gearing::Chainline wanted;
+        wanted.chainstay = 4205;
+        wanted.maxAngle = 30;
+        QCOMPARE(window_->CurrentSetup().chainline, wanted);
+
+        chosen_ = Path("frame.json");
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        const auto saved = SetupOf(ReadFile(chosen_));
+        QVERIFY(saved);
+        QCOMPARE(saved->targetSpeedTenthsKmh, 255);
+        QCOMPARE(saved->chainline, wanted);
+        QVERIFY(!window_->isWindowModified());
+
+        QAction* undo = MenuItem(Tr("Annuler", "Undo"));
+        QCOMPARE(undo->text(), Tr("&Annuler ligne de chaîne", "&Undo chainline"));
+        for (int i = 0; i < 3; ++i) {
+            undo->trigger();
+        }
+        QCOMPARE(window_->CurrentSetup().chainline, std::nullopt);
+        QVERIFY(!chainline->isChecked());
+        QCOMPARE(undo->text(), Tr("&Annuler vitesse visée", "&Undo target speed"));
+        undo->trigger();
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
+        QCOMPARE(speed->text(), Tr("aucune", "none"));
+        MenuItem(Tr("Rétablir", "Redo"))->trigger();
+        QCOMPARE(speed->value(), 25.5);
+    }
+
+    void a_speed_or_frame_value_out_of_range_is_worded_with_its_range_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("target speed")
+            << "targetSpeed" << Tr("0,5", "0.5")
+            << Tr("Vitesse visée : 0,5 km/h est hors de la plage de 1,0 à 99,9 km/h.",
+                  "Target speed: 0.5 km/h is outside the range 1.0 to 99.9 km/h.");
+        QTest::newRow("front chainline")
+            << "chainlineFront" << Tr("25", "25")
+            << Tr("Ligne de chaîne avant : 25,0 mm est hors de la plage de 30,0 à 70,0 mm.",
+                  "Front chainline: 25.0 mm is outside the range 30.0 to 70.0 mm.");
+        QTest::newRow("largest angle")
+            << "maxAngle" << Tr("10,1", "10.1")
+            << Tr("Angle de chaîne maximal : 10,1° est hors de la plage de 0,5 à 10,0°.",
+                  "Largest chain angle: 10.1° is outside the range 0.5 to 10.0°.");
+    }
+    void a_speed_or_frame_value_out_of_range_is_worded_with_its_range() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto* chainline = Child<QGroupBox>("chainline");
+        chainline->setFocus();
+        QTest::keyClick(chainline, Qt::Key_Space);
+        const gearing::Setup before = window_->CurrentSetup();
+        TypeIntoBox(qPrintable(box), typed);
+        QCOMPARE(ShownFault(), message);
+        QCOMPARE(Child<QWidget>(qPrintable(box))->accessibleDescription(), message);
+        QCOMPARE(window_->CurrentSetup(), before);
+    }
+
+    // Figures worked by hand: (50 − 34) + (28 − 11) = 33 teeth; 2 × 410 mm =
+    // 32.28 in, + (50 + 28) ÷ 4 + 1 = 52.78, so 53 in of 106 links; 42 × 16
+    // shares 2, so 16 ÷ 2 = 8 patches, doubled as 42 ÷ 2 = 21 is odd.
+    void the_drivetrain_facts_are_worded_for_the_setup_data() {
+        QTest::addColumn<QString>("chainrings");
+        QTest::addColumn<QString>("cassette");
+        QTest::addColumn<bool>("frame");
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("skid");
+        QTest::newRow("road double")
+            << "50/34"
+            << "11-12-13-14-15-17-19-21-23-25-28" << false
+            << Tr("Capacité de dérailleur nécessaire : 33 dents (50 − 34 + 28 − 11).",
+                  "Rear derailleur capacity needed: 33 teeth (50 − 34 + 28 − 11).")
+            << ""
+            << "";
+        QTest::newRow("road double and frame")
+            << "50/34"
+            << "11-12-13-14-15-17-19-21-23-25-28" << true
+            << Tr("Capacité de dérailleur nécessaire : 33 dents (50 − 34 + 28 − 11).",
+                  "Rear derailleur capacity needed: 33 teeth (50 − 34 + 28 − 11).")
+            << Tr("Longueur de chaîne d'après les bases : 53 pouces, soit 106 maillons.",
+                  "Chain length from the chainstay: 53 inches, that is 106 links.")
+            << "";
+        QTest::newRow("single speed")
+            << "42"
+            << "16" << false << ""
+            << ""
+            << Tr("Points de dérapage : 8 avec un seul pied en avant, 16 avec l'un ou l'autre.",
+                  "Skid patches: 8 with one foot forward, 16 with either.");
+        QTest::newRow("single speed, ring ÷ gcd even") // 48 and 17 share nothing
+            << "48"
+            << "17" << false << ""
+            << ""
+            << Tr("Points de dérapage : 17 avec un seul pied en avant, 17 avec l'un ou l'autre.",
+                  "Skid patches: 17 with one foot forward, 17 with either.");
+    }
+    void the_drivetrain_facts_are_worded_for_the_setup() {
+        QFETCH(QString, chainrings);
+        QFETCH(QString, cassette);
+        QFETCH(bool, frame);
+        QFETCH(QString, capacity);
+        QFETCH(QString, chain);
+        QFETCH(QString, skid);
+        TypeInto("chainrings", chainrings);
+        TypeInto("cassette", cassette);
+        if (frame) {
+            auto* chainline = Child<QGroupBox>("chainline");
+            chainline->setFocus();
+            QTest::keyClick(chainline, Qt::Key_Space);
+        }
+        for (const auto& [name, wanted] :
+             {std::pair{"derailleurCapacity", capacity}, std::pair{"chainLength", chain},
+              std::pair{"skidPatches", skid}}) {
+            auto* label = Child<QLabel>(name);
+            QCOMPARE(label->isVisible() ? label->text() : QString(), wanted);
+        }
+    }
+
     void save_as_asks_for_a_name_and_a_cancelled_dialog_writes_nothing() {
         QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_A); // any change
         QTest::keyClick(Child<QLineEdit>("name"), Qt::Key_Return);
@@ -901,10 +1183,11 @@ private Q_SLOTS:
     }
 
     void tab_reaches_every_input_the_measure_chooser_and_the_table_each_with_a_french_name() {
-        const QStringList wanted{"name",      "chainrings",    "chainsets", "cassette",
-                                 "cassettes", "wheelGiven",    "tyre",      "tyres",
-                                 "diameter",  "circumference", "crank",     "cadence",
-                                 "bandMin",   "bandMax",       "measure",   "table"};
+        const QStringList wanted{"name",      "chainrings", "chainsets",     "cassette",
+                                 "cassettes", "hubs",       "wheelGiven",    "tyre",
+                                 "tyres",     "diameter",   "circumference", "crank",
+                                 "cadence",   "bandMin",    "bandMax",       "targetSpeed",
+                                 "chainline", "measure",    "table"};
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         Child<QLineEdit>("name")->setFocus();

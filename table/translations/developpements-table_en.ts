@@ -223,6 +223,77 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::ChainlineField</name>
+    <message>
+        <source>De %1 à %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Li&amp;gne de chaîne</source>
+        <translation>Chain&amp;line</translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne avant</source>
+        <translation>Front chainline</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne arrière</source>
+        <translation>Rear chainline</translation>
+    </message>
+    <message>
+        <source>Longueur des bases</source>
+        <translation>Chainstay length</translation>
+    </message>
+    <message>
+        <source>Écart entre plateaux</source>
+        <translation>Chainring spacing</translation>
+    </message>
+    <message>
+        <source>Écart entre pignons</source>
+        <translation>Cog pitch</translation>
+    </message>
+    <message>
+        <source>Angle de chaîne maximal</source>
+        <translation>Largest chain angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne</source>
+        <translation>Chainline</translation>
+    </message>
+    <message>
+        <source>Avant :</source>
+        <translation>Front:</translation>
+    </message>
+    <message>
+        <source>Arrière :</source>
+        <translation>Rear:</translation>
+    </message>
+    <message>
+        <source>Bases :</source>
+        <translation>Chainstay:</translation>
+    </message>
+    <message>
+        <source>Écart des plateaux :</source>
+        <translation>Ring spacing:</translation>
+    </message>
+    <message>
+        <source>Pas des pignons :</source>
+        <translation>Cog pitch:</translation>
+    </message>
+    <message>
+        <source>Angle maximal :</source>
+        <translation>Largest angle:</translation>
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d&apos;un vélo.</source>
@@ -291,6 +362,29 @@ Restore them?</translation>
     <message>
         <source>--compare demande deux fichiers : --compare A B.</source>
         <translation>--compare needs two files: --compare A B.</translation>
+    </message>
+</context>
+<context>
+    <name>table::DrivetrainFacts</name>
+    <message>
+        <source>Capacité de dérailleur nécessaire : %1 dents (%2 − %3 + %4 − %5).</source>
+        <translation>Rear derailleur capacity needed: %1 teeth (%2 − %3 + %4 − %5).</translation>
+    </message>
+    <message>
+        <source>Longueur de chaîne d&apos;après les bases : %1 pouces, soit %2 maillons.</source>
+        <translation>Chain length from the chainstay: %1 inches, that is %2 links.</translation>
+    </message>
+    <message>
+        <source>Points de dérapage : %1 avec un seul pied en avant, %2 avec l&apos;un ou l&apos;autre.</source>
+        <translation>Skid patches: %1 with one foot forward, %2 with either.</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Attention : sous le rapport plateau ÷ pignon minimal du moyeu, %1 : %2.</source>
+        <translation>Warning: below the hub&apos;s smallest chainring ÷ sprocket ratio, %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -757,6 +851,73 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::HubField</name>
+    <message>
+        <source>%1 (%2 vitesses et cassette)</source>
+        <translation>%1 (%2 speeds and cassette)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 vitesses)</source>
+        <translation>%1 (%2 speeds)</translation>
+    </message>
+    <message>
+        <source>Rapports du moyeu</source>
+        <translation>Hub ratios</translation>
+    </message>
+    <message>
+        <source>par exemple 0.279 0.316 0.360 ou 3/4 1 4/3</source>
+        <translation>for example 0.279 0.316 0.360 or 3/4 1 4/3</translation>
+    </message>
+    <message>
+        <source>Nom du moyeu</source>
+        <translation>Hub name</translation>
+    </message>
+    <message>
+        <source>facultatif</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;entrée minimal du moyeu</source>
+        <translation>Hub&apos;s smallest input ratio</translation>
+    </message>
+    <message>
+        <source>facultatif, par exemple 1.9</source>
+        <translation>optional, for example 1.9</translation>
+    </message>
+    <message>
+        <source>Moyeu</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Rapports saisis</source>
+        <translation>Typed ratios</translation>
+    </message>
+    <message>
+        <source>Tours de sortie par tour de pignon, du plus petit au plus grand, séparés par des espaces : décimaux comme 0.279 ou fractions comme 3/4, de 0.1 à 5.</source>
+        <translation>Output turns per sprocket turn, lowest first, separated by spaces: decimals such as 0.279 or fractions such as 3/4, from 0.1 to 5.</translation>
+    </message>
+    <message>
+        <source>Le plus petit rapport plateau ÷ pignon que le fabricant admet.</source>
+        <translation>The smallest chainring ÷ sprocket ratio the maker allows.</translation>
+    </message>
+    <message>
+        <source>Rapports :</source>
+        <translation>Ratios:</translation>
+    </message>
+    <message>
+        <source>Nom du moyeu :</source>
+        <translation>Hub name:</translation>
+    </message>
+    <message>
+        <source>Rapport minimal :</source>
+        <translation>Smallest ratio:</translation>
+    </message>
+</context>
+<context>
     <name>table::Measure</name>
     <message>
         <source>Développement (m)</source>
@@ -839,6 +1000,18 @@ Restore them?</translation>
     <message>
         <source>réglages</source>
         <translation>setup</translation>
+    </message>
+    <message>
+        <source>moyeu</source>
+        <translation>hub</translation>
+    </message>
+    <message>
+        <source>vitesse visée</source>
+        <translation>target speed</translation>
+    </message>
+    <message>
+        <source>ligne de chaîne</source>
+        <translation>chainline</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1167,30 @@ Restore them?</translation>
     <message>
         <source>Cassette : « %1 » n&apos;est pas une liste de dentures ; écrivez les pignons séparés par « - », par exemple « 11-12-13-14-15 ».</source>
         <translation>Cassette: “%1” is not a list of tooth counts; write the cogs separated by “-”, for example “11-12-13-14-15”.</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vitesse visée</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>La fréquence de pédalage que chaque braquet demande à cette vitesse ; de 1,0 à 99,9 km/h, ou aucune.</source>
+        <translation>The cadence each gear needs at this speed; from 1.0 to 99.9 km/h, or none.</translation>
+    </message>
+    <message>
+        <source>Mo&amp;yeu :</source>
+        <translation>H&amp;ub:</translation>
+    </message>
+    <message>
+        <source>Vitesse vi&amp;sée :</source>
+        <translation>&amp;Target speed:</translation>
     </message>
 </context>
 <context>

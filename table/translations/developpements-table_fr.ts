@@ -220,6 +220,77 @@ Les restaurer ?</source>
     </message>
 </context>
 <context>
+    <name>table::ChainlineField</name>
+    <message>
+        <source>De %1 à %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li&amp;gne de chaîne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne avant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne arrière</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longueur des bases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart entre plateaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart entre pignons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle de chaîne maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne de chaîne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avant :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrière :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bases :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart des plateaux :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas des pignons :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle maximal :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::CommandLine</name>
     <message>
         <source>Table des développements : tous les braquets d&apos;un vélo.</source>
@@ -287,6 +358,29 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>--compare demande deux fichiers : --compare A B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table::DrivetrainFacts</name>
+    <message>
+        <source>Capacité de dérailleur nécessaire : %1 dents (%2 − %3 + %4 − %5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longueur de chaîne d&apos;après les bases : %1 pouces, soit %2 maillons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points de dérapage : %1 avec un seul pied en avant, %2 avec l&apos;un ou l&apos;autre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention : sous le rapport plateau ÷ pignon minimal du moyeu, %1 : %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -754,6 +848,73 @@ Les restaurer ?</source>
     </message>
 </context>
 <context>
+    <name>table::HubField</name>
+    <message>
+        <source>%1 (%2 vitesses et cassette)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 vitesses)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapports du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par exemple 0.279 0.316 0.360 ou 3/4 1 4/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>facultatif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;entrée minimal du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>facultatif, par exemple 1.9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapports saisis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tours de sortie par tour de pignon, du plus petit au plus grand, séparés par des espaces : décimaux comme 0.279 ou fractions comme 3/4, de 0.1 à 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le plus petit rapport plateau ÷ pignon que le fabricant admet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapports :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du moyeu :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapport minimal :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::Measure</name>
     <message>
         <source>Développement (m)</source>
@@ -835,6 +996,18 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vitesse visée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne de chaîne</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -990,6 +1163,30 @@ Les restaurer ?</source>
     </message>
     <message>
         <source>Cassette : « %1 » n&apos;est pas une liste de dentures ; écrivez les pignons séparés par « - », par exemple « 11-12-13-14-15 ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse visée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fréquence de pédalage que chaque braquet demande à cette vitesse ; de 1,0 à 99,9 km/h, ou aucune.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo&amp;yeu :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse vi&amp;sée :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
