@@ -8,7 +8,51 @@ function integer(text) {
 }
 
 const kSetupKeys = ['rings', 'cogs', 'tyre', 'diameter', 'circumference', 'crank', 'cadence',
-                    'band', 'name'];
+                    'band', 'name', 'hub', 'ratios', 'hubmin', 'hubname', 'speed', 'chain'];
+const kChainlineKeys = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle'];
+
+function tenths(text) {
+    return /^[0-9]{1,4}(\.[0-9])?$/.test(text) ? Number(text) : NaN;
+}
+
+// The parts of version 2: a hub (a preset's ID, or ratios and their smallest
+// input ratio and name), a target speed, a chainline's six values. Their
+// values are the core's to judge; false when the address cannot say them.
+function readVersion2Parts(params, setup) {
+    if (params.has('hub') && params.has('ratios')) {
+        return false;
+    }
+    if (params.has('hub')) {
+        setup.hub = {preset: params.get('hub')};
+    } else if (params.has('ratios')) {
+        setup.hub = {};
+        if (params.has('hubname')) {
+            setup.hub.name = params.get('hubname');
+        }
+        const ratios = params.get('ratios').trim();
+        setup.hub.ratios = ratios === '' ? [] : ratios.split(/\s+/u);
+        if (params.has('hubmin')) {
+            setup.hub.minimumInputRatio = params.get('hubmin');
+        }
+    }
+    const numbers = [];
+    if (params.has('speed')) {
+        setup.targetSpeed = tenths(params.get('speed'));
+        numbers.push(setup.targetSpeed);
+    }
+    if (params.has('chain')) {
+        const values = params.get('chain').split(',').map(tenths);
+        if (values.length !== kChainlineKeys.length) {
+            return false;
+        }
+        setup.chainline = Object.fromEntries(kChainlineKeys.map((key, i) => [key, values[i]]));
+        numbers.push(...values);
+    }
+    if (setup.hub || setup.targetSpeed !== undefined || setup.chainline) {
+        setup.version = 2;
+    }
+    return !numbers.some((n) => Number.isNaN(n));
+}
 
 function teeth(text) {
     return /^[0-9]{1,3}([/-][0-9]{1,3})*$/.test(text) ? text.split(/[/-]/).map(Number) : null;
@@ -36,7 +80,10 @@ function readSetup(params) {
     setup.cadenceBand = band.length === 2 ? band.map(integer) : [NaN, NaN];
     const numbers = [setup.wheel.diameter, setup.wheel.circumference, setup.crankLength,
                      setup.cadence, ...setup.cadenceBand];
-    return numbers.some((n) => Number.isNaN(n)) ? null : setup;
+    if (numbers.some((n) => Number.isNaN(n)) || !readVersion2Parts(params, setup)) {
+        return null;
+    }
+    return setup;
 }
 
 // {lang, gear, setup, measure, bad}: gear and setup are null when the
@@ -69,6 +116,26 @@ export function readAddress(search) {
     return result;
 }
 
+function writeVersion2Parts(params, s) {
+    if (s.hub && 'preset' in s.hub) {
+        params.set('hub', s.hub.preset);
+    } else if (s.hub) {
+        if (s.hub.name) {
+            params.set('hubname', s.hub.name);
+        }
+        params.set('ratios', s.hub.ratios.join(' '));
+        if (s.hub.minimumInputRatio) {
+            params.set('hubmin', s.hub.minimumInputRatio);
+        }
+    }
+    if (s.targetSpeed !== undefined) {
+        params.set('speed', s.targetSpeed.toFixed(1));
+    }
+    if (s.chainline) {
+        params.set('chain', kChainlineKeys.map((key) => String(s.chainline[key])).join(','));
+    }
+}
+
 export function addressOf(state) {
     const params = new URLSearchParams();
     params.set('lang', state.lang);
@@ -84,6 +151,7 @@ export function addressOf(state) {
         params.set('crank', s.crankLength.toFixed(1));
         params.set('cadence', String(s.cadence));
         params.set('band', s.cadenceBand.join('-'));
+        writeVersion2Parts(params, s);
     }
     if (state.measure && state.measure !== 'development') {
         params.set('measure', state.measure);

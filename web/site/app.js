@@ -4,6 +4,7 @@ import * as i18n from './i18n.js';
 import {addressOf, readAddress} from './address.js';
 import {Calculator} from './calculator.js';
 import {GearTableView} from './table.js';
+import {Comparison} from './compare.js';
 
 const notice = document.getElementById('notice');
 let calculator = null;
@@ -142,6 +143,7 @@ async function start() {
         remember();
     });
     wireFiles();
+    new Comparison(document.getElementById('comparison'), core, table, download);
     document.getElementById('language').addEventListener('click', () => {
         i18n.setLanguage(i18n.languages.find((lang) => lang !== i18n.language()));
         relabel();

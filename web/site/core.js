@@ -74,3 +74,15 @@ export function csv(setup) {
     withInput(JSON.stringify(setup));
     return answer(core._dev_csv());
 }
+
+// The setup compared with a second one, given as a file's bytes or as the
+// object of a file, as `developpements-table --compare` compares their files:
+// {second, matches, summary, csv} or {fault, which}.
+export function compare(setup, second) {
+    withInput(JSON.stringify(setup));
+    const bytes = second instanceof Uint8Array ? second
+                                               : new TextEncoder().encode(JSON.stringify(second));
+    const buffer = core._dev_second_input(bytes.length);
+    core.HEAPU8.set(bytes, buffer);
+    return answer(core._dev_compare());
+}

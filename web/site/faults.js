@@ -7,13 +7,21 @@ const fieldTexts = {
         chainrings: ['Plateaux', 'dents'], cassette: ['Cassette', 'dents'], tyre: ['Pneu', 'mm'],
         diameter: ['Diamètre de roue', 'mm'], circumference: ['Circonférence de roue', 'mm'],
         crankLength: ['Longueur de manivelle', 'mm'], cadence: ['Fréquence de pédalage', 'tr/min'],
-        cadenceBand: ['Plage de fréquence de pédalage', 'tr/min'],
+        cadenceBand: ['Plage de fréquence de pédalage', 'tr/min'], hub: ['Moyeu', ''],
+        targetSpeed: ['Vitesse visée', 'km/h'], chainlineFront: ['Ligne de chaîne avant', 'mm'],
+        chainlineRear: ['Ligne de chaîne arrière', 'mm'], chainstay: ['Longueur des bases', 'mm'],
+        ringSpacing: ['Écart entre plateaux', 'mm'], cogPitch: ['Écart entre pignons', 'mm'],
+        maxChainAngle: ['Angle de chaîne maximal', '°'],
     },
     en: {
         chainrings: ['Chainrings', 'teeth'], cassette: ['Cassette', 'teeth'], tyre: ['Tyre', 'mm'],
         diameter: ['Wheel diameter', 'mm'], circumference: ['Wheel circumference', 'mm'],
         crankLength: ['Crank length', 'mm'], cadence: ['Cadence', 'rpm'],
-        cadenceBand: ['Cadence band', 'rpm'],
+        cadenceBand: ['Cadence band', 'rpm'], hub: ['Hub', ''],
+        targetSpeed: ['Target speed', 'km/h'], chainlineFront: ['Front chainline', 'mm'],
+        chainlineRear: ['Rear chainline', 'mm'], chainstay: ['Chainstay length', 'mm'],
+        ringSpacing: ['Chainring spacing', 'mm'], cogPitch: ['Cog pitch', 'mm'],
+        maxChainAngle: ['Largest chain angle', '°'],
     },
 };
 
@@ -49,8 +57,63 @@ function tenths(value) {
     return `${sign}${Math.floor(magnitude / 10)}${separator}${magnitude % 10}`;
 }
 
+// Fields the core keeps in tenths of their unit.
+const kInTenths = new Set(['crankLength', 'targetSpeed', 'chainlineFront', 'chainlineRear',
+                           'chainstay', 'ringSpacing', 'cogPitch', 'maxChainAngle']);
+
 function valueText(field, value) {
-    return field === 'crankLength' ? tenths(value) : String(value);
+    return kInTenths.has(field) ? tenths(value) : String(value);
+}
+
+// «43,5 mm», «2,6°», «25,5 km/h».
+function withUnit(field, text) {
+    const unit = fieldTexts[language()][field][1];
+    return unit === '°' ? `${text}°` : `${text} ${unit}`;
+}
+
+let hubIds = [];
+
+// The IDs of the core's hub presets, which an unknown preset's message lists.
+export function knowHubPresets(ids) {
+    hubIds = ids;
+}
+
+const ratioReasons = {
+    fr: {
+        malformed: 'n\'est pas un rapport : écrivez un nombre décimal comme 0.279 ou une fraction comme 3/4',
+        tooManyDecimals: 'a plus de 4 décimales', termOutOfRange: 'a un terme hors de la plage de 1 à 10000',
+        outOfRange: 'est hors de la plage de 0,1 à 5',
+    },
+    en: {
+        malformed: 'is not a ratio: write a decimal such as 0.279 or a fraction such as 3/4',
+        tooManyDecimals: 'has more than 4 decimals', termOutOfRange: 'has a term outside the range 1 to 10000',
+        outOfRange: 'is outside the range 0.1 to 5',
+    },
+};
+
+function hubText(fault) {
+    const fr = language() === 'fr';
+    const text = shown(fault.text);
+    const {kind, index, ratio, increasing} = fault.hub;
+    const reason = ratioReasons[language()][ratio];
+    switch (kind) {
+    case 'unknownPreset':
+        return fr ? `Moyeu : « ${text} » n'est pas un moyeu connu ; les moyeux connus sont ${hubIds.join(', ')}.`
+                  : `Hub: “${text}” is not a known hub; the known hubs are ${hubIds.join(', ')}.`;
+    case 'ratio':
+        return fr ? `Moyeu : le rapport ${index}, « ${text} », ${reason}.`
+                  : `Hub: ratio ${index}, “${text}”, ${reason}.`;
+    case 'gears':
+        if (increasing) {
+            return fr ? `Moyeu : le rapport ${index}, « ${text} », ne dépasse pas le rapport ${index - 1} ; les rapports doivent croître.`
+                      : `Hub: ratio ${index}, “${text}”, is not above ratio ${index - 1}; the ratios must increase.`;
+        }
+        return fr ? `Moyeu : ${fault.value} rapport${fault.value > 1 ? 's' : ''}, il en faut de 2 à 18.`
+                  : `Hub: ${fault.value} ratio${fault.value === 1 ? '' : 's'}; from 2 to 18 are needed.`;
+    default:
+        return fr ? `Moyeu : le rapport d'entrée minimal « ${text} » ${reason}.`
+                  : `Hub: the smallest input ratio “${text}” ${reason}.`;
+    }
 }
 
 // Long texts from a file are cut, so that a message stays one short line.
@@ -102,16 +165,38 @@ export function setupFaultText(fault) {
     case 'tyreDiameter':
         return fr ? `Pneu : « ${shown(fault.marking)} » donne un diamètre de ${fault.value} mm, hors de la plage de ${min} à ${max} mm.`
                   : `Tyre: “${shown(fault.marking)}” gives a diameter of ${fault.value} mm, outside the range ${min} to ${max} mm.`;
+    case 'hub':
+        return hubText(fault);
     case 'bandReversed':
         return fr ? `${label} : le minimum ${fault.value} tr/min dépasse le maximum ${fault.other} tr/min.`
                   : `${label}: the minimum ${fault.value} rpm is above the maximum ${fault.other} rpm.`;
     default:
-        return fr ? `${label} : ${valueText(fault.field, fault.value)} ${unit} est hors de la plage de ${valueText(fault.field, min)} à ${valueText(fault.field, max)} ${unit}.`
-                  : `${label}: ${valueText(fault.field, fault.value)} ${unit} is outside the range ${valueText(fault.field, min)} to ${valueText(fault.field, max)} ${unit}.`;
+        return fr ? `${label} : ${withUnit(fault.field, valueText(fault.field, fault.value))} est hors de la plage de ${valueText(fault.field, min)} à ${withUnit(fault.field, valueText(fault.field, max))}.`
+                  : `${label}: ${withUnit(fault.field, valueText(fault.field, fault.value))} is outside the range ${valueText(fault.field, min)} to ${withUnit(fault.field, valueText(fault.field, max))}.`;
     }
 }
 
-const keyList = 'format, version, name, chainrings, cassette, wheel, crankLength, cadence, cadenceBand';
+const keyList = 'format, version, name, chainrings, cassette, wheel, crankLength, cadence, cadenceBand, hub, targetSpeed, chainline';
+const version2Keys = ['hub', 'targetSpeed', 'chainline'];
+const hubKeyList = 'preset, name, ratios, minimumInputRatio';
+const chainlineKeyList = 'front, rear, chainstay, ringSpacing, cogPitch, maxAngle';
+
+function unknownKeyText(fault, key) {
+    const fr = language() === 'fr';
+    if (version2Keys.includes(fault.key)) {
+        return fr ? `Clé inconnue ${key} dans un fichier de version 1 ; elle demande "version": 2.`
+                  : `Unknown key ${key} in a version 1 file; it needs "version": 2.`;
+    }
+    if (fault.key.startsWith('hub.')) {
+        return fr ? `Clé inconnue ${key} ; les clés de « hub » sont ${hubKeyList}.`
+                  : `Unknown key ${key}; the keys of “hub” are ${hubKeyList}.`;
+    }
+    if (fault.key.startsWith('chainline.')) {
+        return fr ? `Clé inconnue ${key} ; les clés de « chainline » sont ${chainlineKeyList}.`
+                  : `Unknown key ${key}; the keys of “chainline” are ${chainlineKeyList}.`;
+    }
+    return fr ? `Clé inconnue ${key} ; les clés sont ${keyList}.` : `Unknown key ${key}; the keys are ${keyList}.`;
+}
 
 export function fileFaultText(fault) {
     const fr = language() === 'fr';
@@ -128,15 +213,15 @@ export function fileFaultText(fault) {
     case 'notAnObject':
         return fr ? 'Le fichier doit contenir un objet JSON { … }.' : 'The file must hold a JSON object { … }.';
     case 'unknownKey':
-        return fr ? `Clé inconnue ${key} ; les clés sont ${keyList}.` : `Unknown key ${key}; the keys are ${keyList}.`;
+        return unknownKeyText(fault, key);
     case 'missingKey':
         return fr ? `${key} manque.` : `${key} is missing.`;
     case 'wrongFormat':
         return fr ? '« format » doit valoir "developpements-table" : ce n\'est pas un fichier de réglages de la table des développements.'
                   : '“format” must be "developpements-table": this is not a setup file of the gear table.';
     case 'unsupportedVersion':
-        return fr ? `« version » ${shown(fault.value || '?')} n'est pas prise en charge ; cette page lit la version 1.`
-                  : `“version” ${shown(fault.value || '?')} is not supported; this page reads version 1.`;
+        return fr ? `« version » ${shown(fault.value || '?')} n'est pas prise en charge ; cette page lit les versions 1 et 2.`
+                  : `“version” ${shown(fault.value || '?')} is not supported; this page reads versions 1 and 2.`;
     case 'notANumber':
         return fr ? `${key} doit être un nombre entier.` : `${key} must be a whole number.`;
     case 'notWhole':
@@ -161,12 +246,28 @@ export function fileFaultText(fault) {
     case 'nameNotText':
         return fr ? '« name » doit être un texte entre guillemets.' : '“name” must be text in quotes.';
     case 'outOfRange': {
-        const [label, unit] = fieldTexts[language()][fault.field];
-        return fr ? `${label} : ${shown(fault.value)} ${unit} est hors de la plage (${key}).`
-                  : `${label}: ${shown(fault.value)} ${unit} is outside the range (${key}).`;
+        const label = fieldTexts[language()][fault.field][0];
+        return fr ? `${label} : ${withUnit(fault.field, shown(fault.value))} est hors de la plage (${key}).`
+                  : `${label}: ${withUnit(fault.field, shown(fault.value))} is outside the range (${key}).`;
     }
+    case 'hubForm':
+        return fr ? `${key} doit être {"preset": "rohloff-14"} ou {"name": "…", "ratios": ["0.279", "3/4", …], "minimumInputRatio": "1.9"}, le nom et le rapport minimal facultatifs.`
+                  : `${key} must be {"preset": "rohloff-14"} or {"name": "…", "ratios": ["0.279", "3/4", …], "minimumInputRatio": "1.9"}, the name and the smallest ratio optional.`;
+    case 'notText':
+        return fr ? `${key} doit être un texte entre guillemets, comme "3/4".` : `${key} must be text in quotes, like "3/4".`;
+    case 'ratiosNotAList':
+        return fr ? `${key} doit être une liste de rapports entre guillemets, comme ["0.733", "1", "1.364"].`
+                  : `${key} must be a list of ratios in quotes, like ["0.733", "1", "1.364"].`;
+    case 'chainlineForm':
+        return fr ? `${key} doit être {"front": 43.5, "rear": 43.5, "chainstay": 410, "ringSpacing": 5, "cogPitch": 3.9, "maxAngle": 2.6}.`
+                  : `${key} must be {"front": 43.5, "rear": 43.5, "chainstay": 410, "ringSpacing": 5, "cogPitch": 3.9, "maxAngle": 2.6}.`;
+    case 'tenthsNotANumber':
+        return fr ? `${key} doit être un nombre à une décimale au plus, comme 43.5.`
+                  : `${key} must be a number with one decimal at most, like 43.5.`;
+    case 'notTenths':
+        return fr ? `${key} : ${shown(fault.value)} a plus d'une décimale.` : `${key}: ${shown(fault.value)} has more than one decimal.`;
     case 'unsound':
-        return fault.setup ? `${setupFaultText(fault.setup)}` : '';
+        return fault.setup ? setupFaultText(fault.setup) : '';
     default:
         return fr ? 'Ce fichier n\'est pas un fichier de réglages.' : 'This is not a setup file.';
     }

@@ -2,12 +2,17 @@
 // <table>, its steps, range and overlaps, and the chart. A refused field is
 // said beside it and the last valid setup stays in place.
 import * as i18n from './i18n.js';
-import {fileFaultText, setupFaultText} from './faults.js';
+import {fileFaultText, knowHubPresets} from './faults.js';
 import {parseTeeth, teethText} from './teeth.js';
 import {Chart} from './chart.js';
+import {HubField, hubFaultBox} from './hub.js';
+import {FrameFields, frameFaultBox} from './frame.js';
 
 // Measures: the cell's figure among the core's texts.
-const kMeasures = {development: 0, speed: 1, ratio: 4, gearInches: 5, gainRatio: 6};
+const kMeasures = {development: 0, speed: 1, ratio: 4, gearInches: 5, gainRatio: 6,
+                   cadenceAtTarget: 9, chainAngle: 10};
+// Measures only a setup with a target speed or a chainline has.
+const kOptionalMeasures = {cadenceAtTarget: 'targetSpeed', chainAngle: 'chainline'};
 const kFieldBoxes = {
     chainrings: 'chainrings', cassette: 'cassette', tyre: 'tyre', diameter: 'diameter',
     circumference: 'circumference', crankLength: 'crank', cadence: 'cadence', cadenceBand: 'band-min',
@@ -39,12 +44,16 @@ export class GearTableView {
         this.core = core;
         this.onEdit = onEdit;
         this.presets = core.tablePresets();
+        knowHubPresets(this.presets.hubs.map(([id]) => id));
         this.measure = 'development';
         this.box = (name) => root.querySelector(`#table-${name}`);
         this.chart = new Chart(root.querySelector('#gear-chart'));
         this.setup = null; // until set() is given one
         this.table = null;
         this.pointed = null; // the cell under the pointer
+        this.shownListeners = []; // told of every table shown
+        this.hub = new HubField(root, this.presets.hubs, () => this.edit());
+        this.frame = new FrameFields(root, () => this.edit());
         this.wire();
     }
 
@@ -100,11 +109,25 @@ export class GearTableView {
         const given = this.box('wheel-given');
         given.replaceChildren(...['tyre', 'diameter', 'circumference'].map(
             (key) => new Option(i18n.text(`given.${key}`), key)));
-        const measure = this.box('measure');
-        measure.replaceChildren(...Object.keys(kMeasures).map(
-            (key) => new Option(i18n.text(`measure.${key}`), key)));
+        this.hub.relabel();
+        this.measuresOffered = '';
         if (this.table) {
             this.show();
+        }
+    }
+
+    // The measures the setup has, offered again only when they change.
+    offerMeasures() {
+        const offered = Object.keys(kMeasures).filter(
+            (key) => !kOptionalMeasures[key] || this.setup[kOptionalMeasures[key]] !== undefined);
+        if (!offered.includes(this.measure)) {
+            this.measure = 'development';
+        }
+        const key = `${i18n.language()} ${offered.join(' ')}`;
+        if (key !== this.measuresOffered) {
+            this.measuresOffered = key;
+            this.box('measure').replaceChildren(...offered.map(
+                (k) => new Option(i18n.text(`measure.${k}`), k)));
         }
     }
 
@@ -163,6 +186,9 @@ export class GearTableView {
         selectOf('chainsets', this.box('chainrings').value);
         selectOf('cassettes', this.box('cassette').value);
         selectOf('tyres', given === 'tyre' ? s.wheel.tyre : '');
+        this.hub.show(s);
+        this.frame.show(s);
+        this.offerMeasures();
         value('measure', this.measure);
         this.render();
     }
@@ -226,6 +252,14 @@ export class GearTableView {
         setup.crankLength = Number(crank);
         setup.cadence = whole('cadence', 'cadence');
         setup.cadenceBand = [whole('band-min', 'bandMin'), whole('band-max', 'bandMax')];
+        const hub = this.hub.read();
+        if (hub) {
+            setup.hub = hub;
+        }
+        this.frame.read(setup);
+        if (hub || setup.targetSpeed !== undefined || setup.chainline) {
+            setup.version = 2;
+        }
         return setup;
     }
 
@@ -242,7 +276,9 @@ export class GearTableView {
         if (computed.fault) {
             const fault = computed.fault;
             const field = fault.kind === 'unsound' ? fault.setup.field : fault.field;
-            this.showFault(kFieldBoxes[field] ?? 'chainrings', fileFaultText(fault));
+            const box = field === 'hub' ? hubFaultBox(fault.setup ?? {})
+                                        : frameFaultBox(field) ?? kFieldBoxes[field];
+            this.showFault(box ?? 'chainrings', fileFaultText(fault));
             return;
         }
         this.setup = computed.setup;
@@ -254,7 +290,7 @@ export class GearTableView {
     // The table's rows, made again only when its number of rings or cogs
     // changes; an edit then rewrites just the texts that differ.
     layOut(t) {
-        const shape = `${t.chainrings.length}x${t.cogs.length}`;
+        const shape = `${t.chainrings.length}x${t.cogs.length}x${t.hubGears.length}`;
         if (shape !== this.shape) {
             this.shape = shape;
             const header = (scope) => {
@@ -291,7 +327,8 @@ export class GearTableView {
         }
         t.chainrings.forEach((ring, col) => write(this.ringHeaders[col], i18n.text('ringHeader', ring)));
         write(this.stepHeader, i18n.text('stepHeader'));
-        t.cogs.forEach((cog, row) => write(this.cogHeaders[row], i18n.text('cogHeader', cog)));
+        t.cogs.forEach((cog, row) => write(this.cogHeaders[row], t.hubGears.length
+            ? i18n.text('hubCogHeader', cog, t.hubGears[row]) : i18n.text('cogHeader', cog)));
     }
 
     render() {
@@ -303,8 +340,10 @@ export class GearTableView {
         t.cells.forEach((cell, index) => {
             const shown = this.cells[index];
             const figure = decimal(cell[column]);
-            write(shown, cell[8] ? `${figure} ≈` : figure);
-            const className = [cell[7] && 'cross', cell[8] && 'overlap'].filter(Boolean).join(' ');
+            const marks = `${cell[8] ? ' ≈' : ''}${cell[11] ? ' !' : ''}`;
+            write(shown, `${figure}${marks}`);
+            const className = [cell[7] && 'cross', cell[8] && 'overlap', cell[11] && 'below-hub']
+                .filter(Boolean).join(' ');
             if (shown.className !== className) {
                 shown.td.className = className;
                 shown.className = className;
@@ -315,7 +354,30 @@ export class GearTableView {
             this.describe(this.pointed);
         }
         setText(this.root.querySelector('#table-range'), i18n.text('range', t.range));
+        this.warnBelowHub(t);
         this.chart.draw(t);
+        for (const listener of this.shownListeners) {
+            listener(this.setup, t);
+        }
+    }
+
+    // Said above the table while any gear lies below the hub's smallest input ratio.
+    warnBelowHub(t) {
+        const below = t.cells.filter((cell) => cell[11]).length;
+        const warning = this.root.querySelector('#table-hub-warning');
+        const minimum = below ? this.hubMinimum() : '';
+        setText(warning, below ? i18n.text('hubWarning', below, minimum) : '');
+        if (warning.hidden !== !below) {
+            warning.hidden = !below;
+        }
+    }
+
+    hubMinimum() {
+        const hub = this.setup.hub;
+        if ('preset' in hub) {
+            return this.presets.hubs.find(([id]) => id === hub.preset)[3];
+        }
+        return hub.minimumInputRatio;
     }
 
     // A cell's every figure in its tooltip, written when the pointer comes to
@@ -327,8 +389,9 @@ export class GearTableView {
         }
         const t = this.table;
         const rings = t.chainrings.length;
-        td.title = i18n.text('cellDescription', t.chainrings[index % rings],
-                             t.cogs[Math.floor(index / rings)],
+        const row = Math.floor(index / rings);
+        td.title = i18n.text('cellDescription', t.chainrings[index % rings], t.cogs[row],
+                             t.hubGears[row] ?? 0,
                              t.cells[index].map((v) => (typeof v === 'string' ? decimal(v) : v)),
                              this.setup);
     }

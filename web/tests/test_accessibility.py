@@ -1,12 +1,26 @@
 """axe-core's default rules, best practices included, in the real browser,
 light and dark; keyboard alone; a 360 px wide phone without sideways scrolling."""
+import pathlib
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from harness import AXE, PageTest
+
+SETUPS = pathlib.Path(__file__).resolve().parent / 'setups'
+# A fourteen-speed hub below its smallest input ratio, a target speed, a chainline.
+HUB_LINK = ('?rings=42/36&cogs=16-21&tyre=50-559&crank=170&cadence=85&band=70-95&hub=rohloff-14'
+            '&speed=25.5&chain=43.5,43.5,410,5,3.9,2.6')
+
+
+def compare_with(test, path):
+    chooser = test.find('#compare-file')
+    test.driver.execute_script('arguments[0].hidden = false', chooser)
+    chooser.send_keys(str(path))
+    test.driver.execute_script('arguments[0].hidden = true', chooser)
+    WebDriverWait(test.driver, 10).until(lambda d: test.find('#compare-results').is_displayed())
 
 
 class Accessibility(PageTest):
@@ -30,6 +44,13 @@ class Accessibility(PageTest):
             'document.getElementById("table-file-status").classList.add("refused")')
         self.assertEqual(self.violations(), [])
         self.find('#language').click()
+        self.assertEqual(self.violations(), [])
+        # A hub with its warning, the new fields refused, and a comparison.
+        self.open(HUB_LINK)
+        self.assertTrue(self.find('#table-hub-warning').is_displayed())
+        compare_with(self, SETUPS / 'road-double.json')
+        self.type_into('#table-chain-front', '99')
+        self.type_into('#table-hub-minimum', 'x')
         self.assertEqual(self.violations(), [])
 
     def set_dark(self, dark):
@@ -65,7 +86,10 @@ class Accessibility(PageTest):
             'table-name', 'table-chainrings', 'table-chainsets', 'table-cassette',
             'table-cassettes', 'table-wheel-given', 'table-tyre', 'table-tyres', 'table-diameter',
             'table-circumference', 'table-crank', 'table-cadence', 'table-band-min',
-            'table-band-max', 'table-open', 'table-save', 'table-csv'])
+            'table-band-max', 'table-hub', 'table-hub-ratios', 'table-hub-minimum',
+            'table-speed', 'table-chain-front', 'table-chain-rear', 'table-chain-chainstay',
+            'table-chain-ringSpacing', 'table-chain-cogPitch', 'table-chain-maxAngle',
+            'table-open', 'table-save', 'table-csv'])
         keys.send_keys(Keys.ARROW_DOWN).perform()
         self.assertIn('Vitesse', self.text('#gear-table caption'))
         self.tab_to('gear-cog')
@@ -124,6 +148,23 @@ class Phone(PageTest):
                         'return document.documentElement.scrollWidth'), self.width, measure)
                     self.assertEqual(self.driver.execute_script(
                         self.HIDDEN_FIGURES, self.width), [], measure)
+
+    def test_a_hub_and_a_comparison_fit_the_width(self):
+        for query in [HUB_LINK, HUB_LINK + '&lang=en']:
+            with self.subTest(query=query):
+                self.open(query)
+                compare_with(self, SETUPS / 'touring-triple.json')
+                self.type_into('#table-chain-rear', 'bien trop long pour une ligne de chaîne')
+                for measure in ['development', 'cadenceAtTarget', 'chainAngle']:
+                    Select(self.find('#table-measure')).select_by_value(measure)
+                    self.assertLessEqual(self.driver.execute_script(
+                        'return document.documentElement.scrollWidth'), self.width, measure)
+                    self.assertEqual(self.driver.execute_script(
+                        self.HIDDEN_FIGURES, self.width), [], measure)
+                self.assertLessEqual(self.driver.execute_script(
+                    'return Math.max(...[...document.querySelectorAll('
+                    '"#comparison, #comparison *, fieldset.chainline *")]'
+                    '.map((e) => e.getBoundingClientRect().right))'), self.width)
 
     def test_the_rings_stay_in_sight_down_the_cogs(self):
         self.open('?rings=53/39/30&cogs=11-12-13-14-15-16-17-19-21-23-25-28-32-36&tyre=25-622'

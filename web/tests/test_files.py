@@ -18,7 +18,8 @@ PROGRAM = os.environ.get('DEV_TABLE_PROGRAM', 'build/default/table/app/developpe
 
 # The CSV's column of each measure the page shows.
 MEASURES = {'development': 'development_m', 'speed': 'speed_kmh', 'ratio': 'ratio',
-            'gearInches': 'gear_inches', 'gainRatio': 'gain_ratio'}
+            'gearInches': 'gear_inches', 'gainRatio': 'gain_ratio',
+            'cadenceAtTarget': 'cadence_at_target_rpm', 'chainAngle': 'chain_angle_deg'}
 
 
 def program_csv(path):
@@ -29,7 +30,20 @@ def program_csv(path):
                           env={**os.environ, 'QT_QPA_PLATFORM': 'offscreen'}).stdout
 
 
-class Files(PageTest):
+CHAINLINE = ('"chainline": {"front": 43.5, "rear": 43.5, "chainstay": 410, "ringSpacing": 5,'
+             ' "cogPitch": 3.9, "maxAngle": 2.6}')
+
+
+def version2(part):
+    """A version-2 file of two chainrings and two cogs with one more member."""
+    return ('{"format": "developpements-table", "version": 2, "chainrings": [50, 34],'
+            ' "cassette": [11, 28], "wheel": {"tyre": "25-622"}, "crankLength": 172.5,'
+            f' "cadence": 90, "cadenceBand": [80, 100], {part}}}')
+
+
+class FilePageTest(PageTest):
+    """Files opened through the page's chooser and its downloads read back."""
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -39,7 +53,10 @@ class Files(PageTest):
 
     def open_file(self, path):
         chooser = self.find('#table-file')
-        self.driver.execute_script('arguments[0].hidden = false', chooser)
+        # Emptied first, so that the wait below is for this file's own word.
+        self.driver.execute_script('arguments[0].hidden = false;'
+                                   'document.getElementById("table-file-status").textContent = ""',
+                                   chooser)
         chooser.send_keys(str(path))
         WebDriverWait(self.driver, 10).until(lambda d: self.text('#table-file-status') != '')
         return self.text('#table-file-status')
@@ -59,8 +76,15 @@ class Files(PageTest):
         rows = self.driver.execute_script(
             'return [...document.querySelectorAll("#gear-table tbody tr")].map((tr) =>'
             ' [...tr.querySelectorAll("td")].map((td) => td.textContent))')
-        return [[cell.replace(' ≈', '').replace(',', '.') for cell in row[:-1]] for row in rows]
+        return [[cell.replace(' ≈', '').replace(' !', '').replace(',', '.') for cell in row[:-1]]
+                for row in rows]
 
+    def measures_offered(self):
+        return self.driver.execute_script(
+            'return [...document.querySelectorAll("#table-measure option")].map((o) => o.value)')
+
+
+class Files(FilePageTest):
     def test_each_setup_gives_the_table_programs_table_and_csv(self):
         self.open()
         for path in sorted(SETUPS.glob('*.json')):
@@ -71,16 +95,33 @@ class Files(PageTest):
                 header = lines[0].split(',')
                 records = [dict(zip(header, line.split(','))) for line in lines[1:] if line]
                 rings = list(dict.fromkeys(r['chainring'] for r in records))
-                cogs = sorted({int(r['cog']) for r in records})
+                # A row per cog and hub gear: cogs increasing, hub gears from 1.
+                gear = lambda r: (int(r['cog']), int(r.get('hub_gear') or 0))
+                rows = sorted({gear(r) for r in records})
                 column_headers = self.driver.execute_script(
                     'return [...document.querySelectorAll("#gear-table thead th")]'
                     '.map((th) => th.textContent)')
                 self.assertEqual(column_headers, [f'Plateau {r}' for r in rings] + ['Écart'])
-                for measure, column in MEASURES.items():
+                row_headers = self.driver.execute_script(
+                    'return [...document.querySelectorAll("#gear-table tbody th")]'
+                    '.map((th) => th.textContent)')
+                self.assertEqual(row_headers, [
+                    f'Pignon {cog}, vitesse {hub} du moyeu' if hub else f'Pignon {cog}'
+                    for cog, hub in rows])
+                # The cadence and the chain angle are offered where the file gives them.
+                columns = {m: c for m, c in MEASURES.items() if records[0].get(c, '') != ''}
+                self.assertEqual(self.measures_offered(), list(columns))
+                for measure, column in columns.items():
                     Select(self.find('#table-measure')).select_by_value(measure)
-                    by_gear = {(r['chainring'], int(r['cog'])): r[column] for r in records}
-                    wanted = [[by_gear[(ring, cog)] for ring in rings] for cog in cogs]
+                    by_gear = {(r['chainring'], gear(r)): r[column] for r in records}
+                    wanted = [[by_gear[(ring, row)] for ring in rings] for row in rows]
                     self.assertEqual(self.shown_cells(), wanted, measure)
+                # Cross-chaining as the program decides it, from the chain angle or the rule.
+                crossed = {(r['chainring'], gear(r)): r['cross_chained'] == '1' for r in records}
+                self.assertEqual(self.driver.execute_script(
+                    'return [...document.querySelectorAll("#gear-table tbody td:not(.step)")]'
+                    '.map((td) => td.classList.contains("cross"))'),
+                    [crossed[(ring, row)] for row in rows for ring in rings])
                 Select(self.find('#table-measure')).select_by_value('development')
                 name = json.loads(path.read_text(encoding='utf-8')).get('name', '')
                 csv_name = 'table.csv' if not name else None
@@ -117,6 +158,19 @@ class Files(PageTest):
              'Plateaux : 80 dents est hors de la plage de 5 à 70 dents.'),
             ('{"format": "developpements-table", "version": 1, "colour": "red"}',
              'Clé inconnue « colour »'),
+            (version2('"hub": {"ratios": ["0.5", "3/0"]}'),
+             'Moyeu : le rapport 2, « 3/0 », a un terme hors de la plage de 1 à 10000.'),
+            (version2('"hub": {"preset": "rohloff-15"}'),
+             'Moyeu : « rohloff-15 » n\'est pas un moyeu connu ; les moyeux connus sont rohloff-14,'),
+            (version2(CHAINLINE.replace(', "maxAngle": 2.6', '')), '« chainline.maxAngle » manque.'),
+            (version2(CHAINLINE.replace('"rear": 43.5', '"rear": 80')),
+             'Ligne de chaîne arrière : 80,0 mm est hors de la plage de 30,0 à 70,0 mm.'),
+            (version2(CHAINLINE.replace('43.5', '43.55', 1)),
+             '« chainline.front » : 43.55 a plus d\'une décimale.'),
+            (version2('"targetSpeed": 0.5'),
+             'Vitesse visée : 0,5 km/h est hors de la plage de 1,0 à 99,9 km/h.'),
+            (version2('"hub": {"preset": "rohloff-14"}').replace('"version": 2', '"version": 1'),
+             'Clé inconnue « hub » dans un fichier de version 1 ; elle demande "version": 2.'),
             ('', 'Le fichier est vide.'),
             ('\xff\xfe', 'UTF-8'),
         ]
@@ -127,7 +181,7 @@ class Files(PageTest):
             for index, (content, message) in enumerate(cases):
                 with self.subTest(message=message):
                     path = folder / f'refused-{index}.json'
-                    path.write_bytes(content.encode('latin-1') if index == 4 else
+                    path.write_bytes(content.encode('latin-1') if content == '\xff\xfe' else
                                      content.encode('utf-8'))
                     status = self.open_file(path)
                     self.assertIn(f'Le fichier « {path.name} » est refusé', status)

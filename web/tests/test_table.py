@@ -11,6 +11,7 @@ from harness import PageTest
 
 
 class Table(PageTest):
+    height = 1400  # the form and the table's first rows in sight together, unscrolled
     def corner(self):
         """The first cell (largest chainring, smallest cog) and the table's shape."""
         cells = self.driver.find_elements('css selector', '#gear-table tbody td')

@@ -3,6 +3,7 @@
 // answer, a JSON text, from the returned pointer, valid until the next call.
 #include "calc/wheel.h"
 #include "web/wasm/calculator_api.h"
+#include "web/wasm/comparison_api.h"
 #include "web/wasm/table_api.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 namespace {
 
 std::string input;
+std::string second; // a second setup's file, to compare with the input's
 std::string answer;
 
 const char* Answer(std::string text) {
@@ -26,6 +28,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* dev_input(int bytes) {
     input.assign(static_cast<std::size_t>(bytes), '\0');
     return input.data();
+}
+
+EMSCRIPTEN_KEEPALIVE char* dev_second_input(int bytes) {
+    second.assign(static_cast<std::size_t>(bytes), '\0');
+    return second.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dev_calculator_fields() {
@@ -67,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE const char* dev_setup_file() {
 
 EMSCRIPTEN_KEEPALIVE const char* dev_csv() {
     return Answer(web::CsvJson(input));
+}
+
+// The input holds the first setup's file, the second input the other's.
+EMSCRIPTEN_KEEPALIVE const char* dev_compare() {
+    return Answer(web::ComparisonJson(input, second));
 }
 
 } // extern "C"

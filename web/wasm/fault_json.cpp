@@ -174,6 +174,36 @@ std::string_view SyntaxName(gearing::JsonSyntax syntax) {
     return "illegalValue";
 }
 
+std::string_view HubKindName(calc::HubFaultKind kind) {
+    using calc::HubFaultKind;
+    switch (kind) {
+    case HubFaultKind::UnknownPreset:
+        return "unknownPreset";
+    case HubFaultKind::Ratio:
+        return "ratio";
+    case HubFaultKind::Gears:
+        return "gears";
+    case HubFaultKind::MinimumRatio:
+        return "minimumRatio";
+    }
+    return "unknownPreset";
+}
+
+std::string_view RatioFaultName(calc::RatioTextFault fault) {
+    using calc::RatioTextFault;
+    switch (fault) {
+    case RatioTextFault::Malformed:
+        return "malformed";
+    case RatioTextFault::TooManyDecimals:
+        return "tooManyDecimals";
+    case RatioTextFault::TermOutOfRange:
+        return "termOutOfRange";
+    case RatioTextFault::OutOfRange:
+        return "outOfRange";
+    }
+    return "malformed";
+}
+
 void WriteRange(JsonWriter& json, int min, int max) {
     json.BeginArray().Integer(min).Integer(max).EndArray();
 }
@@ -197,6 +227,16 @@ void WriteSetupFault(JsonWriter& json, const gearing::SetupFault& fault) {
     json.Key("range");
     WriteRange(json, fault.tyre.min, fault.tyre.max);
     json.EndObject();
+    if (fault.kind == gearing::SetupFaultKind::Hub) {
+        // The ratio at fault from 1, as the rider counts them.
+        json.Key("text").String(fault.text);
+        json.Key("hub").BeginObject();
+        json.Key("kind").String(HubKindName(fault.hub.kind));
+        json.Key("index").Integer(static_cast<long long>(fault.hub.index) + 1);
+        json.Key("ratio").String(RatioFaultName(fault.hub.ratio));
+        json.Key("increasing").Boolean(fault.hub.gears == calc::HubGearsFault::NotIncreasing);
+        json.EndObject();
+    }
     json.EndObject();
 }
 

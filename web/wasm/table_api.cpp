@@ -1,6 +1,7 @@
 #include "web/wasm/table_api.h"
 
 #include "calc/drivetrain_presets.h"
+#include "calc/hub_presets.h"
 #include "gearing/csv_text.h"
 #include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
@@ -50,6 +51,9 @@ void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
             .String(cell.gainRatio)
             .Boolean(cell.crossChained)
             .Boolean(cell.overlaps)
+            .String(cell.cadenceAtTarget)
+            .String(cell.chainAngle)
+            .Boolean(cell.belowHubMinimum)
             .EndArray();
     }
     json.EndArray();
@@ -58,6 +62,9 @@ void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
         json.String(step);
     }
     json.EndArray();
+    json.Key("hubGears");
+    WriteTeeth(json, table.hubGears);
+    json.Key("version2").Boolean(table.version2Parts);
     json.Key("range").Integer(table.rangePercent);
     json.Key("wheel")
         .BeginArray()
@@ -67,8 +74,8 @@ void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
     json.EndObject();
 }
 
-// The file's setup, kept in `setup`, and its table; a file the reader takes
-// gives a sound setup, so the table's own fault is only a safeguard.
+} // namespace
+
 calc::Result<gearing::GearTable, gearing::SetupFileFault> ReadTable(std::string_view file,
                                                                     gearing::Setup& setup) {
     auto read = gearing::ReadSetup(file);
@@ -86,7 +93,9 @@ calc::Result<gearing::GearTable, gearing::SetupFileFault> ReadTable(std::string_
     return std::move(*table);
 }
 
-} // namespace
+void WriteTableJson(JsonWriter& json, const gearing::GearTable& table) {
+    WriteTable(json, table);
+}
 
 std::string TablePresetsJson() {
     JsonWriter json;
@@ -104,6 +113,15 @@ std::string TablePresetsJson() {
     json.Key("tyres").BeginArray();
     for (const calc::TyrePreset& preset : calc::TyrePresets) {
         json.BeginArray().String(calc::IsoMarking(preset.size)).String(preset.usual).EndArray();
+    }
+    json.EndArray();
+    json.Key("hubs").BeginArray();
+    for (const calc::HubPreset& preset : calc::HubPresets()) {
+        json.BeginArray().String(preset.id).String(preset.name).BeginArray();
+        for (const std::string_view ratio : preset.ratios) {
+            json.String(ratio);
+        }
+        json.EndArray().String(preset.minimumInputRatio).Boolean(preset.withCassette).EndArray();
     }
     json.EndArray();
     json.EndObject();

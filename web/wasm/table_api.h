@@ -1,5 +1,10 @@
 #pragma once
 
+#include "calc/result.h"
+#include "gearing/gear_table.h"
+#include "gearing/setup_file.h"
+#include "web/wasm/json_writer.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,9 +13,12 @@ namespace web {
 // The table program's model for the page, each answer a JSON text. A setup
 // crosses as the text of a setup file, read by the same reader as files are.
 
-// The preset chainsets, cassettes and tyres:
-//   {"chainsets": [["50/34", [50, 34]], …], "cassettes": [["11-28 (11 vitesses)", [11, …]], …],
-//    "tyres": [["25-622", "700x25C"], …]}
+// The preset chainsets, cassettes, tyres and hubs:
+//   {"chainsets": [["50/34", "50/34"], …], "cassettes": [["11-28 (11 vitesses)", "11-…"], …],
+//    "tyres": [["25-622", "700x25C"], …],
+//    "hubs": [["rohloff-14", "…", ["0.279", …], "1.9", false], …]}
+// a hub as its ID, name, ratios, smallest input ratio ("" if none) and
+// whether it is combined with a cassette.
 std::string TablePresetsJson();
 
 // The setup a new page starts from: {"setup": <the setup as a file>}.
@@ -23,13 +31,22 @@ std::string SetupFileJson(std::string_view setupFile);
 // The setup read and its table, or why it has none:
 //   {"setup": <the setup as a file>, "table": {"chainrings": […], "cogs": […],
 //    "cells": [[development, speed, speedMin, speedMax, ratio, gearInches, gainRatio,
-//               crossChained, overlaps], …] row by row, "steps": […], "range": 245,
-//    "wheel": [diameter, circumference]}}
+//               crossChained, overlaps, cadenceAtTarget, chainAngle, belowHubMinimum], …]
+//    row by row, "steps": […], "hubGears": [1, 2, …] per row ([] without a hub),
+//    "version2": true, "range": 245, "wheel": [diameter, circumference]}}
 //   {"fault": {"kind": "syntax", "line": 3, "column": 7, …}}
 std::string TableJson(std::string_view setupFile);
 
 // The table of the setup as CSV, byte for byte as the table program writes
 // it: {"csv": "chainring,cog,…\r\n…"}, or {"fault": …}.
 std::string CsvJson(std::string_view setupFile);
+
+// The file's setup, kept in `setup`, and its table; a file the reader takes
+// gives a sound setup, so the table's own fault is only a safeguard.
+calc::Result<gearing::GearTable, gearing::SetupFileFault> ReadTable(std::string_view setupFile,
+                                                                    gearing::Setup& setup);
+
+// The "table" object of TableJson.
+void WriteTableJson(JsonWriter& json, const gearing::GearTable& table);
 
 } // namespace web

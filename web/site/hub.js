@@ -1,0 +1,97 @@
+// The « Moyeu » field: none, a preset of the core, or ratios typed as a
+// setup file gives them (« 0.279 0.316 … », « 3/4 1 4/3 »). A preset's
+// ratios are shown in the ratio box, read-only, as the wheel's size is for a tyre.
+import * as i18n from './i18n.js';
+
+const kTyped = 'typed';
+
+export class HubField {
+    // presets: the core's [id, name, ratios, minimumInputRatio, withCassette] rows.
+    constructor(root, presets, onChange) {
+        this.box = (name) => root.querySelector(`#table-${name}`);
+        this.presets = new Map(presets.map((row) => [row[0], row]));
+        this.typedName = ''; // a typed hub's name from a file, kept through edits
+        this.box('hub').addEventListener('change', () => {
+            this.follow();
+            onChange();
+        });
+        for (const name of ['hub-ratios', 'hub-minimum']) {
+            this.box(name).addEventListener('change', onChange);
+        }
+    }
+
+    relabel() {
+        const select = this.box('hub');
+        const chosen = select.value;
+        select.replaceChildren(new Option(i18n.text('hubNone'), ''),
+                               ...[...this.presets.values()].map(([id, name, ratios, , cassette]) =>
+                                   new Option(i18n.text('hubPreset', name, ratios.length, cassette), id)),
+                               new Option(i18n.text('hubTyped'), kTyped));
+        select.value = chosen;
+    }
+
+    // The ratio boxes as the chooser wants them: a preset's own ratios, or the rider's.
+    follow() {
+        const chosen = this.box('hub').value;
+        const preset = this.presets.get(chosen);
+        for (const name of ['hub-ratios', 'hub-minimum']) {
+            this.box(name).readOnly = chosen !== kTyped;
+        }
+        if (preset) {
+            this.box('hub-ratios').value = preset[2].join(' ');
+            this.box('hub-minimum').value = preset[3];
+        } else if (chosen === '') {
+            this.box('hub-ratios').value = '';
+            this.box('hub-minimum').value = '';
+        }
+    }
+
+    show(setup) {
+        const hub = setup.hub;
+        let chosen = '';
+        if (hub && 'preset' in hub) {
+            chosen = hub.preset;
+        } else if (hub) {
+            chosen = kTyped;
+            this.typedName = hub.name ?? '';
+            this.box('hub-ratios').value = hub.ratios.join(' ');
+            this.box('hub-minimum').value = hub.minimumInputRatio ?? '';
+        }
+        if (this.box('hub').value !== chosen) {
+            this.box('hub').value = chosen;
+        }
+        if (chosen !== kTyped) {
+            this.follow();
+        } else {
+            this.box('hub-ratios').readOnly = false;
+            this.box('hub-minimum').readOnly = false;
+        }
+    }
+
+    // The hub as a setup file's member, or undefined for none.
+    read() {
+        const chosen = this.box('hub').value;
+        if (chosen === '') {
+            return undefined;
+        }
+        if (chosen !== kTyped) {
+            return {preset: chosen};
+        }
+        const typed = this.box('hub-ratios').value.trim();
+        const hub = {};
+        if (this.typedName) {
+            hub.name = this.typedName;
+        }
+        hub.ratios = typed === '' ? [] : typed.split(/\s+/u);
+        const minimum = this.box('hub-minimum').value.trim();
+        if (minimum !== '') {
+            hub.minimumInputRatio = minimum;
+        }
+        return hub;
+    }
+}
+
+// The box that shows a fault of the hub: the smallest input ratio's own, or the ratios'.
+export function hubFaultBox(setupFault) {
+    return setupFault.hub && setupFault.hub.kind === 'minimumRatio' ? 'hub-minimum' : 'hub-ratios';
+}
