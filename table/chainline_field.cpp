@@ -1,6 +1,7 @@
 #include "table/chainline_field.h"
 
 #include "table/fault_text.h"
+#include "table/spin_box_value.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -83,7 +84,7 @@ void ChainlineField::Show(const std::optional<gearing::Chainline>& chainline) {
     // Without frame data, the boxes offer a common frame's to start from.
     const gearing::Chainline shown = chainline.value_or(gearing::Chainline());
     for (const Value& value : values_) {
-        value.box->setValue(shown.*value.member / 10.0);
+        ShowValue(value.box, shown.*value.member / 10.0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calc/drivetrain_presets.h"
 #include "table/chainline_field.h"
 #include "table/hub_field.h"
+#include "table/spin_box_value.h"
 #include "table/teeth_text.h"
 
 #include <QComboBox>
@@ -238,7 +239,7 @@ void SetupForm::Show(const gearing::Setup& setup) {
     bandMin_->setValue(setup.cadenceBand.min);
     bandMax_->setValue(setup.cadenceBand.max);
     hub_->Show(setup.hub);
-    targetSpeed_->setValue(setup.targetSpeedTenthsKmh.value_or(0) / 10.0);
+    ShowValue(targetSpeed_, setup.targetSpeedTenthsKmh.value_or(0) / 10.0);
     chainline_->Show(setup.chainline);
 }
 
