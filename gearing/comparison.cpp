@@ -2,11 +2,30 @@
 
 #include "calc/nearest_gear.h"
 
+#include <utility>
+
 namespace gearing {
 namespace {
 
 std::string HubGearText(const GearCell& cell) {
     return cell.hubGear == 0 ? std::string() : std::to_string(cell.hubGear);
+}
+
+// The lowest and the highest gear of a table.
+std::pair<std::size_t, std::size_t> Extremes(const GearTable& table) {
+    const std::vector<std::size_t> order = GearsInCsvOrder(table);
+    std::size_t lowest = order.front();
+    std::size_t highest = order.front();
+    for (const std::size_t gear : order) {
+        const calc::Fraction& development = table.cells[gear].exactDevelopment;
+        if (calc::Below(development, table.cells[lowest].exactDevelopment)) {
+            lowest = gear;
+        }
+        if (calc::Below(table.cells[highest].exactDevelopment, development)) {
+            highest = gear;
+        }
+    }
+    return {lowest, highest};
 }
 
 } // namespace
@@ -46,6 +65,22 @@ std::vector<GearMatch> CompareGears(const GearTable& first, const GearTable& sec
              calc::DifferencePercentText(targets[i], second.cells[match].exactDevelopment)});
     }
     return matches;
+}
+
+ExtremesComparison CompareExtremes(const GearTable& first, const GearTable& second) {
+    const auto [firstLowest, firstHighest] = Extremes(first);
+    const auto [secondLowest, secondHighest] = Extremes(second);
+    const auto difference = [&](std::size_t a, std::size_t b) {
+        return calc::DifferencePercentText(first.cells[a].exactDevelopment,
+                                           second.cells[b].exactDevelopment);
+    };
+    return {firstLowest,
+            secondLowest,
+            firstHighest,
+            secondHighest,
+            difference(firstLowest, secondLowest),
+            difference(firstHighest, secondHighest),
+            second.rangePercent - first.rangePercent};
 }
 
 std::string ComparisonCsvText(const GearTable& first, const GearTable& second) {

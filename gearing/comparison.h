@@ -27,6 +27,26 @@ struct GearMatch {
 // second table's CSV order.
 std::vector<GearMatch> CompareGears(const GearTable& first, const GearTable& second);
 
+// The ends of two setups side by side: each one's lowest and highest gear
+// (the smallest and the largest exact development, each a single gear: the
+// smallest ring on the largest cog and hub gear, and the other way) as
+// indices into its table's cells, the differences from the first's to the
+// second's, and the ranges' difference.
+struct ExtremesComparison {
+    std::size_t firstLowest = 0;
+    std::size_t secondLowest = 0;
+    std::size_t firstHighest = 0;
+    std::size_t secondHighest = 0;
+    std::string lowestDifferencePercent;  // as GearMatch's, signed tenths
+    std::string highestDifferencePercent; // as GearMatch's, signed tenths
+    // The second's total range less the first's, in points of the whole
+    // percentages the tables give.
+    int rangeDifferencePoints = 0;
+};
+
+// Both tables have at least one gear.
+ExtremesComparison CompareExtremes(const GearTable& first, const GearTable& second);
+
 // The comparison as CSV (RFC 4180: UTF-8, CRLF line ends, "." decimals) under
 // the header
 // chainring,cog,hub_gear,development_m,nearest_chainring,nearest_cog,nearest_hub_gear,nearest_development_m,difference_pct

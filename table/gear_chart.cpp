@@ -29,6 +29,12 @@ void GearChart::changeEvent(QEvent* event) {
         LayOutTickLabels();
         LayOutRingLabels();
     }
+    // The rings' images hold the background colour too.
+    if (event->type() == QEvent::PaletteChange) {
+        for (MarkImage& mark : marks_) {
+            mark.pixmap = QPixmap();
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -45,28 +51,51 @@ void GearChart::LayOutTickLabels() {
 }
 
 void GearChart::LayOutRingLabels() {
-    ringLabels_.clear();
-    for (const ChartRing& ring : std::as_const(rings_)) {
-        ringLabels_.append(QStaticText(QString::number(ring.teeth)));
-        ringLabels_.back().prepare(QTransform(), font());
+    const auto labels = [this](const QList<ChartRing>& rings) {
+        QList<QStaticText> laidOut;
+        for (const ChartRing& ring : rings) {
+            laidOut.append(QStaticText(QString::number(ring.teeth)));
+            laidOut.back().prepare(QTransform(), font());
+        }
+        return laidOut;
+    };
+    ringLabels_ = labels(rings_);
+    comparedLabels_ = labels(compared_);
+    for (int i = 0; i < 2; ++i) {
+        legend_[i] = QStaticText(names_[i]);
+        legend_[i].setTextFormat(Qt::PlainText);
+        legend_[i].prepare(QTransform(), font());
     }
 }
 
-void GearChart::SetRings(QList<ChartRing> rings) {
-    const bool sameRings =
-        std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(), rings_.cend(),
-                   [](const ChartRing& a, const ChartRing& b) { return a.teeth == b.teeth; });
-    const bool sameMarks = sameRings && std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(),
-                                                   [](const ChartRing& a, const ChartRing& b) {
-                                                       return a.marks.size() == b.marks.size();
-                                                   });
-    rings_ = std::move(rings);
+namespace {
+
+bool SameTeeth(const QList<ChartRing>& a, const QList<ChartRing>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const ChartRing& x, const ChartRing& y) { return x.teeth == y.teeth; });
+}
+
+} // namespace
+
+QList<int> GearChart::RowsOf(const QList<ChartRing>& rings) {
+    QList<int> rows;
+    for (const ChartRing& ring : rings) {
+        rows.append(static_cast<int>(
+            std::count_if(rings.cbegin(), rings.cend(),
+                          [&](const ChartRing& other) { return other.teeth > ring.teeth; })));
+    }
+    return rows;
+}
+
+void GearChart::UpdateAxis() {
     double low = 0;
     double high = 0;
-    for (const ChartRing& ring : std::as_const(rings_)) {
-        for (const ChartMark& mark : ring.marks) {
-            low = low == 0 ? mark.metres : std::min(low, mark.metres);
-            high = std::max(high, mark.metres);
+    for (const QList<ChartRing>* setup : {&rings_, &compared_}) {
+        for (const ChartRing& ring : *setup) {
+            for (const ChartMark& mark : ring.marks) {
+                low = low == 0 ? mark.metres : std::min(low, mark.metres);
+                high = std::max(high, mark.metres);
+            }
         }
     }
     if (low <= 0) {
@@ -80,27 +109,65 @@ void GearChart::SetRings(QList<ChartRing> rings) {
     if (axisMax_ <= axisMin_) {
         axisMax_ = axisMin_ + 0.1;
     }
+}
+
+void GearChart::SetRings(QList<ChartRing> rings) {
+    const bool sameRings = SameTeeth(rings, rings_);
+    const bool sameMarks = sameRings && std::equal(rings.cbegin(), rings.cend(), rings_.cbegin(),
+                                                   [](const ChartRing& a, const ChartRing& b) {
+                                                       return a.marks.size() == b.marks.size();
+                                                   });
+    rings_ = std::move(rings);
+    UpdateAxis();
     update();
     // A new wheel or cadence moves the marks alone; the rest follows the rings.
     if (sameMarks) {
         return;
     }
     if (!sameRings) {
-        rows_.clear();
-        for (const ChartRing& ring : std::as_const(rings_)) {
-            rows_.append(static_cast<int>(
-                std::count_if(rings_.cbegin(), rings_.cend(),
-                              [&](const ChartRing& other) { return other.teeth > ring.teeth; })));
-        }
+        rows_ = RowsOf(rings_);
         LayOutRingLabels();
         updateGeometry();
     }
-    QString description;
-    for (const ChartRing& ring : std::as_const(rings_)) {
-        description +=
-            tr("Plateau %1 : %n braquet(s).", nullptr, static_cast<int>(ring.marks.size()))
-                .arg(ring.teeth) +
-            u' ';
+    Describe();
+}
+
+void GearChart::SetComparedRings(QList<ChartRing> rings, const QString& firstName,
+                                 const QString& secondName) {
+    const bool sameRings = SameTeeth(rings, compared_);
+    const bool sameNames = names_[0] == firstName && names_[1] == secondName;
+    const bool sameRoom = rings.isEmpty() == compared_.isEmpty();
+    compared_ = std::move(rings);
+    names_[0] = firstName;
+    names_[1] = secondName;
+    if (!sameRings) {
+        comparedRows_ = RowsOf(compared_);
+    }
+    if (!sameRings || !sameNames) {
+        LayOutRingLabels();
+    }
+    if (!sameRings || !sameRoom) {
+        updateGeometry();
+    }
+    UpdateAxis();
+    Describe();
+    update();
+}
+
+void GearChart::Describe() {
+    const auto rings = [](const QList<ChartRing>& setup) {
+        QString description;
+        for (const ChartRing& ring : setup) {
+            description +=
+                tr("Plateau %1 : %n braquet(s).", nullptr, static_cast<int>(ring.marks.size()))
+                    .arg(ring.teeth) +
+                u' ';
+        }
+        return description;
+    };
+    QString description = rings(rings_);
+    if (!compared_.isEmpty()) {
+        description += tr("Comparaison avec %1 :").arg(names_[1]) + u' ' + rings(compared_);
     }
     setAccessibleDescription(description.trimmed());
 }
@@ -136,7 +203,7 @@ void GearChart::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // The nearest mark within a row's half height of the click.
-    const double reach = PlotArea().height() / std::max<qsizetype>(1, rings_.size()) / 2;
+    const double reach = PlotArea().height() / RowCount() / 2;
     std::optional<MarkAt> nearest;
     double best = reach * reach;
     for (int ring = 0; ring < rings_.size(); ++ring) {
@@ -170,13 +237,36 @@ const QPixmap& GearChart::Mark(int kind, const QColor& colour, double radius) {
         mark.pixmap.fill(Qt::transparent);
         QPainter painter(&mark.pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+        if (kind >= 2) {
+            DrawHollowMark(painter, QPointF(side / 2, side / 2), colour,
+                           palette().color(QPalette::Base), radius);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+        }
         mark.colour = colour;
         mark.radius = radius;
     }
     return mark.pixmap;
+}
+
+void GearChart::DrawHollowMark(QPainter& painter, QPointF centre, const QColor& colour,
+                               const QColor& fill, double radius) {
+    // A ring whose outer edge is the disc's: the same size, told apart in
+    // black and white; filled with the background, so no line runs through it.
+    constexpr double kWidth = 1.5;
+    painter.setPen(QPen(colour, kWidth));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius - kWidth / 2, radius - kWidth / 2);
+}
+
+int GearChart::RowCount() const {
+    return std::max<int>(1, static_cast<int>(rings_.size() + compared_.size()));
+}
+
+double GearChart::LegendHeight() const {
+    return compared_.isEmpty() ? 0 : fontMetrics().height() + 4;
 }
 
 int GearChart::RowHeight() const {
@@ -184,7 +274,7 @@ int GearChart::RowHeight() const {
 }
 
 QRectF GearChart::PlotArea() const {
-    return QRectF(rect()).marginsRemoved(margins_);
+    return QRectF(rect()).marginsRemoved(margins_).adjusted(0, LegendHeight(), 0, 0);
 }
 
 double GearChart::XOf(double metres) const {
@@ -195,13 +285,20 @@ double GearChart::XOf(double metres) const {
 
 QPointF GearChart::MarkCentre(int ring, int mark) const {
     const QRectF plot = PlotArea();
-    const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());
+    const double rowHeight = plot.height() / RowCount();
     return {XOf(rings_[ring].marks[mark].metres), plot.top() + rowHeight * (rows_[ring] + 0.5)};
 }
 
+QPointF GearChart::ComparedMarkCentre(int ring, int mark) const {
+    const QRectF plot = PlotArea();
+    const double rowHeight = plot.height() / RowCount();
+    const double row = static_cast<double>(rings_.size() + comparedRows_[ring]);
+    return {XOf(compared_[ring].marks[mark].metres), plot.top() + rowHeight * (row + 0.5)};
+}
+
 QSize GearChart::sizeHint() const {
-    const int rows = std::max<int>(1, rings_.size());
-    return {480, rows * RowHeight() + fontMetrics().height() + 16};
+    return {480, RowCount() * RowHeight() + fontMetrics().height() + 16 +
+                     static_cast<int>(std::ceil(LegendHeight()))};
 }
 
 QSize GearChart::minimumSizeHint() const {
@@ -246,7 +343,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
         labelEnd = left + label.size().width() + 4;
     }
 
-    const double rowHeight = plot.height() / std::max<qsizetype>(1, rings_.size());
+    const double rowHeight = plot.height() / RowCount();
     const double markRadius = std::min(rowHeight / 4, 5.0);
     const bool onScreen = how == ChartPaint::Screen;
     const QPixmap& plainMark = Mark(0, text, markRadius);
@@ -277,6 +374,38 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
             painter.setBrush(Qt::NoBrush);
         }
     }
+    if (!compared_.isEmpty()) {
+        // The compared setup's rows, below a line that parts them from the first's.
+        const double top = plot.top() + rowHeight * static_cast<double>(rings_.size());
+        painter.setPen(QPen(text, 0));
+        painter.drawLine(QPointF(plot.left(), top), QPointF(plot.right(), top));
+        const QPixmap& plainRing = Mark(2, text, markRadius);
+        const QPixmap& dimmedRing = Mark(3, dimmed, markRadius);
+        for (int ring = 0; ring < compared_.size(); ++ring) {
+            const double y = top + rowHeight * (comparedRows_[ring] + 0.5);
+            painter.setPen(text);
+            const QStaticText& label = comparedLabels_[ring];
+            painter.drawStaticText(
+                QPointF(plot.left() - 8 - label.size().width(), y - label.size().height() / 2),
+                label);
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            for (int mark = 0; mark < compared_[ring].marks.size(); ++mark) {
+                const bool crossChained = compared_[ring].marks[mark].crossChained;
+                if (onScreen) {
+                    painter.drawPixmap(ComparedMarkCentre(ring, mark) + toCorner,
+                                       crossChained ? dimmedRing : plainRing);
+                    continue;
+                }
+                painter.setRenderHint(QPainter::Antialiasing);
+                DrawHollowMark(painter, ComparedMarkCentre(ring, mark),
+                               crossChained ? dimmed : text, colours.color(QPalette::Base),
+                               markRadius);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+            }
+        }
+        PaintLegend(painter, text, markRadius);
+    }
     // The table's selected gear, ringed in the palette's highlight.
     if (const auto selected = onScreen ? SelectedMark() : std::nullopt) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -288,6 +417,28 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
     }
     painter.setPen(gridPen);
     painter.drawRect(plot);
+}
+
+void GearChart::PaintLegend(QPainter& painter, const QColor& text, double radius) {
+    // Above the plot: a disc and the first setup's name, a ring and the second's.
+    const double y = margins_.top() + LegendHeight() / 2 - 2;
+    double x = PlotArea().left() + radius;
+    for (int i = 0; i < 2; ++i) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (i == 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(text);
+            painter.drawEllipse(QPointF(x, y), radius, radius);
+        } else {
+            DrawHollowMark(painter, QPointF(x, y), text, palette().color(QPalette::Base), radius);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(text);
+        const QStaticText& name = legend_[i];
+        painter.drawStaticText(QPointF(x + radius + 6, y - name.size().height() / 2), name);
+        x += radius + 6 + name.size().width() + 24 + radius;
+    }
 }
 
 } // namespace table

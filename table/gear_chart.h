@@ -37,6 +37,8 @@ enum class ChartPaint { Screen, Picture };
 // chainring, cross-chained gears dimmed. Draws from plain values only. It
 // shares the table's selection: a gear selected in the table is ringed on the
 // chart, and a click on a mark selects its cell (ring = column, mark = row).
+// A second setup compared with the first has rows of its own below the
+// first's, on the same axis, its marks hollow, and a legend names both.
 class GearChart : public QWidget {
     Q_OBJECT
 
@@ -44,6 +46,10 @@ public:
     explicit GearChart(QWidget* parent = nullptr);
 
     void SetRings(QList<ChartRing> rings);
+    // The compared setup's rings and both setups' names for the legend; no
+    // rings, no comparison.
+    void SetComparedRings(QList<ChartRing> rings, const QString& firstName,
+                          const QString& secondName);
     // The table's selection, which the chart shows and sets.
     void SetSelectionModel(QItemSelectionModel* selection);
 
@@ -55,6 +61,7 @@ public:
     // The mark of the table's current, selected cell, if any.
     std::optional<MarkAt> SelectedMark() const;
     const QList<ChartRing>& Rings() const { return rings_; }
+    const QList<ChartRing>& ComparedRings() const { return compared_; }
 
     // The axis ends, in metres: a little beyond the shortest and the longest
     // development, rounded out to whole tenths of a metre.
@@ -65,6 +72,8 @@ public:
     // Where a gear's mark is drawn: its ring's row (the largest ring at the
     // top, as a chainset is seen from the side) and its development.
     QPointF MarkCentre(int ring, int mark) const;
+    // The same for a gear of the compared setup, whose rows follow the first's.
+    QPointF ComparedMarkCentre(int ring, int mark) const;
 
     // The chart as the widget shows it, on any painter whose device is the
     // widget's size: the window's, an SVG generator's, an image's.
@@ -81,6 +90,15 @@ protected:
 private:
     QRectF PlotArea() const;
     int RowHeight() const;
+    // Rows of both setups, at least one.
+    int RowCount() const;
+    // Room above the plot for the legend, while there is a comparison.
+    double LegendHeight() const;
+    // The axis over both setups' marks, each setup's rows, the description.
+    void UpdateAxis();
+    static QList<int> RowsOf(const QList<ChartRing>& rings);
+    void Describe();
+    void PaintLegend(QPainter& painter, const QColor& text, double radius);
     // The texts' layouts and the margins they need, kept until the font or
     // the rings change: shaping text at every paint would cost more than the
     // drawing.
@@ -88,7 +106,11 @@ private:
     void LayOutRingLabels();
     // A mark of this colour and radius at the widget's density, drawn once:
     // copying it costs a fraction of rasterising an antialiased disc.
+    // Kinds: plain and dimmed discs, then plain and dimmed rings for the compared setup.
     const QPixmap& Mark(int kind, const QColor& colour, double radius);
+    // A compared gear's mark as a shape, for pictures and the legend.
+    static void DrawHollowMark(QPainter& painter, QPointF centre, const QColor& colour,
+                               const QColor& fill, double radius);
 
     QMarginsF margins_;
     QList<QStaticText> tickLabels_;
@@ -98,11 +120,16 @@ private:
         QColor colour;
         double radius = 0;
     };
-    MarkImage marks_[2]; // plain and dimmed
-    // The row of each ring, from the top.
+    MarkImage marks_[4]; // plain and dimmed discs, plain and dimmed rings
+    // The row of each ring, from the top; the compared setup's after the first's.
     QList<int> rows_;
+    QList<int> comparedRows_;
+    QList<QStaticText> comparedLabels_;
+    QStaticText legend_[2];
 
     QList<ChartRing> rings_;
+    QList<ChartRing> compared_;
+    QString names_[2];
     QPointer<QItemSelectionModel> selection_;
     double axisMin_ = 1;
     double axisMax_ = 10;

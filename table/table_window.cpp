@@ -4,6 +4,7 @@
 #include "gearing/csv_text.h"
 #include "gearing/gear_table.h"
 #include "table/cell_delegate.h"
+#include "table/comparison_panel.h"
 #include "table/drivetrain_facts.h"
 #include "table/fault_text.h"
 #include "table/file_fault_text.h"
@@ -68,6 +69,9 @@ QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
                                             CsvFilter());
     case TableWindow::FileRequest::ExportChart:
         return WindowPictures::AskChartFile(parent, suggestion);
+    case TableWindow::FileRequest::Compare:
+        return QFileDialog::getOpenFileName(
+            parent, TableWindow::tr("Comparer avec une configuration"), suggestion, SetupFilter());
     }
     return {};
 }
@@ -85,7 +89,8 @@ TableWindow::TableWindow(QWidget* parent)
       }),
       undo_(new QUndoStack(this)), form_(new SetupForm), measure_(new QComboBox),
       model_(new GearTableModel(this)), view_(new QTableView), range_(new QLabel),
-      legend_(new QLabel), facts_(new DrivetrainFacts), chart_(new GearChart) {
+      legend_(new QLabel), facts_(new DrivetrainFacts), chart_(new GearChart),
+      comparison_(new ComparisonPanel) {
     measure_->setObjectName(QStringLiteral("measure"));
     view_->setObjectName(QStringLiteral("table"));
     range_->setObjectName(QStringLiteral("range"));
@@ -140,6 +145,7 @@ TableWindow::TableWindow(QWidget* parent)
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(form_);
     layout->addLayout(results, 1);
+    layout->addWidget(comparison_);
     setCentralWidget(central);
 
     // Room for the largest table, fourteen cogs, without scrolling.
@@ -192,6 +198,12 @@ void TableWindow::BuildMenus() {
     add(tr("&Enregistrer"), QKeySequence::Save, Qt::CTRL | Qt::Key_S, &TableWindow::Save);
     add(tr("Enregistrer &sous…"), QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
         &TableWindow::SaveAs);
+    file->addSeparator();
+    QAction* compare = file->addAction(tr("&Comparer avec…"));
+    connect(compare, &QAction::triggered, this, &TableWindow::Compare);
+    endComparison_ = file->addAction(tr("&Fin de la comparaison"));
+    endComparison_->setEnabled(false);
+    connect(endComparison_, &QAction::triggered, this, &TableWindow::EndComparison);
     file->addSeparator();
     QAction* csv = file->addAction(tr("E&xporter en CSV…"));
     connect(csv, &QAction::triggered, this, &TableWindow::ExportCsv);
@@ -370,6 +382,40 @@ void TableWindow::ExportCsv() {
     }
 }
 
+void TableWindow::Compare() {
+    TakeForm();
+    const QString path = AskFile(FileRequest::Compare, Folder());
+    if (path.isEmpty()) {
+        return;
+    }
+    // A refused file leaves the comparison as it was, if any.
+    if (const auto fault = comparison_->Open(SystemPath(path))) {
+        ShowError(*fault);
+        return;
+    }
+    endComparison_->setEnabled(true);
+    ShowComparison();
+    // Room for the panel beside the table, rather than a table squeezed to scroll.
+    resize(size().expandedTo(sizeHint()));
+}
+
+void TableWindow::EndComparison() {
+    comparison_->End();
+    chart_->SetComparedRings({}, {}, {});
+    endComparison_->setEnabled(false);
+}
+
+void TableWindow::ShowComparison() {
+    if (!comparison_->IsOpen()) {
+        return;
+    }
+    comparison_->Follow(model_->Table());
+    const QString name = !setup_.name.empty() ? QString::fromStdString(setup_.name)
+                         : file_.empty()      ? tr("Sans titre")
+                                              : QFileInfo(CurrentFile()).fileName();
+    chart_->SetComparedRings(comparison_->SecondRings(), name, comparison_->SecondName());
+}
+
 void TableWindow::Print() {
     TakeForm();
     const QString untitled = file_.empty() ? tr("Sans titre") : QFileInfo(CurrentFile()).baseName();
@@ -513,6 +559,7 @@ void TableWindow::Recompute() {
     range_->setAccessibleName(range_->text());
     facts_->Show(setup_, table);
     model_->SetTable(setup_, std::move(table));
+    ShowComparison();
 }
 
 void TableWindow::ShowError(const QString& message) {

@@ -18,6 +18,7 @@ class QUndoStack;
 
 namespace table {
 
+class ComparisonPanel;
 class DrivetrainFacts;
 class GearChart;
 class GearTableModel;
@@ -37,7 +38,7 @@ class TableWindow : public QMainWindow {
 
 public:
     // Which file name the window asks for.
-    enum class FileRequest { Open, Save, ExportCsv, ExportChart };
+    enum class FileRequest { Open, Save, ExportCsv, ExportChart, Compare };
     // Returns the chosen path, or an empty string when the user cancels.
     using FileChooser = std::function<QString(FileRequest, const QString& suggestion)>;
     // Sets up the printer the user chose; false when the user cancels.
@@ -92,6 +93,11 @@ private:
     bool Save();
     bool SaveAs();
     void ExportCsv();
+    // Fichier › Comparer avec… and Fin de la comparaison: a second setup
+    // beside the first, only looked at, neither saved nor on the undo stack.
+    void Compare();
+    void EndComparison();
+    void ShowComparison();
     // With unsaved changes, asks whether to save them; false when the user cancels.
     bool MayLeaveSetup();
     bool WriteSetup(const std::string& path);
@@ -122,6 +128,8 @@ private:
     QLabel* legend_;
     DrivetrainFacts* facts_;
     GearChart* chart_;
+    ComparisonPanel* comparison_;
+    QAction* endComparison_ = nullptr;
 };
 
 } // namespace table

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +68,65 @@ TEST(Compare, EveryGearOfTheFirstInItsOrderWithHubGears) {
     // The other way, each plain gear finds its hub gear.
     EXPECT_EQ(ComparisonCsvText(Table({40}, {20}, 2000), first),
               std::string(kHeader) + "40,20,,4.00,40,25,3,4.27,+6.7\r\n");
+}
+
+struct ExtremesCase {
+    const char* name;
+    GearTable second; // against 40 × 20 and 40 × 10 on 2000 mm: 4000 and 8000 mm, 200 %
+    int lowestRing, lowestCog, highestRing, highestCog;
+    const char* lowestDifference;
+    const char* highestDifference;
+    int rangePoints;
+};
+
+const ExtremesCase kExtremes[] = {
+    // 4002 and 8004 mm, 3998 and 7996 mm: 0.05 % either way, a half away from zero.
+    {"HalvesUp", Table({40}, {20, 10}, 2001), 40, 20, 40, 10, "+0.1", "+0.1", 0},
+    {"HalvesDown", Table({40}, {20, 10}, 1999), 40, 20, 40, 10, "-0.1", "-0.1", 0},
+    // 25 × 24 makes 6250/3 mm, -47.916… %; 50 × 10 makes 10000 mm, +25 %; 50 / 10 ÷ 25 / 24 = 480
+    // %.
+    {"OtherRingsAndCogs", Table({50, 25}, {24, 10}, 2000), 25, 24, 50, 10, "-47.9", "+25.0", 280},
+};
+
+class Extremes : public testing::TestWithParam<ExtremesCase> {};
+
+TEST_P(Extremes, LowestHighestAndRange) {
+    const ExtremesCase& c = GetParam();
+    const GearTable first = Table({40}, {20, 10}, 2000);
+    const gearing::ExtremesComparison ends = gearing::CompareExtremes(first, c.second);
+    EXPECT_EQ(first.cells[ends.firstLowest].cog, 20);
+    EXPECT_EQ(first.cells[ends.firstHighest].cog, 10);
+    const gearing::GearCell& low = c.second.cells[ends.secondLowest];
+    const gearing::GearCell& high = c.second.cells[ends.secondHighest];
+    EXPECT_EQ((std::pair{low.chainring, low.cog}), (std::pair{c.lowestRing, c.lowestCog}));
+    EXPECT_EQ((std::pair{high.chainring, high.cog}), (std::pair{c.highestRing, c.highestCog}));
+    EXPECT_EQ(ends.lowestDifferencePercent, c.lowestDifference);
+    EXPECT_EQ(ends.highestDifferencePercent, c.highestDifference);
+    EXPECT_EQ(ends.rangeDifferencePoints, c.rangePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Extremes, testing::ValuesIn(kExtremes),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Extremes, HubGearsCountAtBothEnds) {
+    gearing::Setup hub;
+    hub.chainrings = {40};
+    hub.cassette = {25, 20};
+    hub.wheel = gearing::Wheel::FromCircumference(2000);
+    hub.hub = gearing::HubChoice{{}, {}, {"1/2", "3/4", "4/3"}, {}};
+    const GearTable first = *gearing::ComputeGearTable(hub);
+    // 1600 mm (25, hub gear 1) and 16000/3 mm (20, hub gear 3) against 4000 and
+    // 8000 mm; a range of 333 % against 200 %.
+    const gearing::ExtremesComparison ends =
+        gearing::CompareExtremes(first, Table({40}, {20, 10}, 2000));
+    EXPECT_EQ((std::pair{first.cells[ends.firstLowest].cog, first.cells[ends.firstLowest].hubGear}),
+              (std::pair{25, 1}));
+    EXPECT_EQ(
+        (std::pair{first.cells[ends.firstHighest].cog, first.cells[ends.firstHighest].hubGear}),
+        (std::pair{20, 3}));
+    EXPECT_EQ(ends.lowestDifferencePercent, "+150.0");
+    EXPECT_EQ(ends.highestDifferencePercent, "+50.0");
+    EXPECT_EQ(ends.rangeDifferencePoints, -133);
 }
 
 } // namespace

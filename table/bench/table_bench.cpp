@@ -1,11 +1,16 @@
-// One full recompute of a 3 × 14 table after an edit, and the window's repaint.
+// One full recompute of a 3 × 14 table after an edit, and the window's
+// repaint; the same for a 3 × 14 setup through a 14-speed hub, alone and
+// compared with another such setup.
 #include "gearing/gear_table.h"
 #include "table/gear_chart.h"
+#include "table/setup_writing.h"
 #include "table/table_window.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace table;
@@ -16,6 +21,18 @@ gearing::Setup LargestTable() {
     gearing::Setup setup;
     setup.chainrings = {50, 39, 30};
     setup.cassette = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23, 25, 28, 32};
+    return setup;
+}
+
+// Three rings by fourteen cogs through a fourteen-speed hub: 588 gears.
+gearing::Setup HubSetup(int ringShift) {
+    gearing::Setup setup;
+    setup.chainrings = {26 + ringShift, 36 + ringShift, 48 + ringShift};
+    setup.cassette = {11, 12, 13, 14, 15, 16, 17, 19, 21, 23, 25, 28, 31, 34};
+    setup.wheel = gearing::Wheel::FromTyre("50-559");
+    setup.hub = gearing::HubChoice::FromPreset("rohloff-14");
+    setup.targetSpeedTenthsKmh = 255;
+    setup.chainline = gearing::Chainline{435, 435, 4300, 65, 39, 26};
     return setup;
 }
 
@@ -59,6 +76,57 @@ private Q_SLOTS:
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
             view->repaint();
+            chart->repaint();
+        }
+        QVERIFY(window.isWindowModified());
+    }
+
+    void a_hub_setup_edited_data() {
+        QTest::addColumn<bool>("compared");
+        QTest::newRow("alone") << false;
+        QTest::newRow("compared") << true;
+    }
+    // The same edit of a 588-gear setup, alone or compared with another of
+    // 588 gears: with the comparison, every gear's nearest, the summary and
+    // the compared chart's marks recomputed too, and the comparison's table
+    // painted as well.
+    void a_hub_setup_edited() {
+        QFETCH(bool, compared);
+        QTemporaryDir dir;
+        const std::string first = dir.filePath(QStringLiteral("a.json")).toStdString();
+        const QString second = dir.filePath(QStringLiteral("b.json"));
+        QVERIFY(table::WriteSetupFile(first, HubSetup(0)));
+        QVERIFY(table::WriteSetupFile(second.toStdString(), HubSetup(2)));
+        TableWindow window;
+        window.SetFileChooser([&](TableWindow::FileRequest, const QString&) { return second; });
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.OpenSystemPath(first));
+        if (compared) {
+            for (QAction* action : window.findChildren<QAction*>()) {
+                if (action->text() == QStringLiteral("&Comparer avec…")) {
+                    action->trigger();
+                }
+            }
+        }
+        auto* tyre = window.findChild<QLineEdit*>(QStringLiteral("tyre"));
+        auto* view = window.findChild<QTableView*>(QStringLiteral("table"));
+        auto* comparison = window.findChild<QTableView*>(QStringLiteral("comparison"));
+        auto* chart = window.findChild<GearChart*>(QStringLiteral("chart"));
+        QCOMPARE(view->model()->rowCount(), 14 * 14);
+        QCOMPARE(comparison->isVisible(), compared);
+        QCOMPARE(comparison->model()->rowCount(), compared ? 588 : 0);
+        QCOMPARE(chart->ComparedRings().size(), compared ? 3 : 0);
+        const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
+        int turn = 0;
+        QBENCHMARK {
+            tyre->setText(tyres[turn++ % 2]);
+            Q_EMIT tyre->editingFinished();
+            view->repaint();
+            if (compared) {
+                comparison->repaint();
+            }
             chart->repaint();
         }
         QVERIFY(window.isWindowModified());

@@ -116,6 +116,40 @@ private Q_SLOTS:
         QVERIFY(!Render(chart).isNull()); // nothing to draw, and no division by zero
         QVERIFY(chart.AxisMax() > chart.AxisMin());
     }
+
+    void a_compared_setup_takes_rows_below_with_hollow_marks_and_a_legend() {
+        GearChart chart;
+        QPalette palette = chart.palette();
+        palette.setColor(QPalette::Active, QPalette::Text, QColor(10, 20, 30));
+        palette.setColor(QPalette::Base, QColor(250, 250, 250));
+        chart.setPalette(palette);
+        chart.SetRings(TwoRings());
+        const int alone = chart.sizeHint().height();
+        chart.SetComparedRings({{46, {{1.5, false}, {9.0, false}}}}, QStringLiteral("Route"),
+                               QStringLiteral("Gravel"));
+        QVERIFY(chart.sizeHint().height() > alone); // a row and the legend
+        chart.resize(500, chart.sizeHint().height());
+        QVERIFY(chart.AxisMin() < 1.5 && chart.AxisMax() > 9.0); // both setups on one axis
+        const QPointF hollow = chart.ComparedMarkCentre(0, 0);
+        QVERIFY(hollow.y() > chart.MarkCentre(0, 0).y() && hollow.y() > chart.MarkCentre(1, 0).y());
+        QCOMPARE(chart.ComparedMarkCentre(0, 1).y(), hollow.y());
+        QCOMPARE(chart.ComparedMarkCentre(0, 1).x() - hollow.x(), chart.XOf(9.0) - chart.XOf(1.5));
+
+        const QImage image = Render(chart);
+        QCOMPARE(PixelAt(image, chart.MarkCentre(0, 0)), QColor(10, 20, 30)); // still a disc
+        QCOMPARE(PixelAt(image, hollow), QColor(250, 250, 250));              // a ring: open
+        // Rows this tall give marks of 5 px; the ring is the outer 1.5 px.
+        QVERIFY2(qGray(PixelAt(image, hollow + QPointF(4.25, 0)).rgb()) < 128,
+                 "no ring around the compared mark");
+        QCOMPARE(chart.accessibleDescription(),
+                 QStringLiteral("Plateau 34 : 3 braquets. Plateau 50 : 2 braquets. "
+                                "Comparaison avec Gravel : Plateau 46 : 2 braquets."));
+
+        chart.SetComparedRings({}, {}, {});
+        QCOMPARE(chart.sizeHint().height(), alone);
+        QCOMPARE(chart.accessibleDescription(),
+                 QStringLiteral("Plateau 34 : 3 braquets. Plateau 50 : 2 braquets."));
+    }
 };
 
 QTEST_MAIN(GearChartTest)

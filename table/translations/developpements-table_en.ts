@@ -365,6 +365,95 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::ComparisonModel</name>
+    <message>
+        <source>%1 × %2, vitesse %3</source>
+        <translation>%1 × %2, hub gear %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>plateau %1, pignon %2, vitesse %3 du moyeu</source>
+        <translation>chainring %1, cog %2, hub gear %3</translation>
+    </message>
+    <message>
+        <source>plateau %1, pignon %2</source>
+        <translation>chainring %1, cog %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2 m ; le plus proche, %3 : %4 m, écart de %5 %</source>
+        <translation>%1: %2 m; the nearest, %3: %4 m, a difference of %5%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Dév. (m)</source>
+        <translation>Dev. (m)</translation>
+    </message>
+    <message>
+        <source>Développement en mètres</source>
+        <translation>Development in metres</translation>
+    </message>
+    <message>
+        <source>Braquet
+comparé</source>
+        <translation>Compared
+gear</translation>
+    </message>
+    <message>
+        <source>Braquet comparé</source>
+        <translation>Compared gear</translation>
+    </message>
+    <message>
+        <source>Dév. comparé
+(m)</source>
+        <translation>Compared
+dev. (m)</translation>
+    </message>
+    <message>
+        <source>Développement comparé en mètres</source>
+        <translation>Compared development in metres</translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
+    <name>table::ComparisonPanel</name>
+    <message>
+        <source>%1 m (%2)</source>
+        <translation>%1 m (%2)</translation>
+    </message>
+    <message>
+        <source>Plus petit braquet : %1 contre %2, écart de %3 %</source>
+        <translation>Lowest gear: %1 against %2, a difference of %3%</translation>
+    </message>
+    <message>
+        <source>Plus grand braquet : %1 contre %2, écart de %3 %</source>
+        <translation>Highest gear: %1 against %2, a difference of %3%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Étendue totale : %1 % contre %2 %, écart de %3 point(s)</source>
+        <translation>
+            <numerusform>Total range: %1% against %2%, a difference of %3 point</numerusform>
+            <numerusform>Total range: %1% against %2%, a difference of %3 points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparaison</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Comparaison avec %1</source>
+        <translation>Compared with %1</translation>
+    </message>
+</context>
+<context>
     <name>table::DrivetrainFacts</name>
     <message>
         <source>Capacité de dérailleur nécessaire : %1 dents (%2 − %3 + %4 − %5).</source>
@@ -768,6 +857,10 @@ Restore them?</translation>
             <numerusform>Chainring %1: %n gear.</numerusform>
             <numerusform>Chainring %1: %n gears.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Comparaison avec %1 :</source>
+        <translation>Compared with %1:</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1421,18 @@ Save the changes?</translation>
     <message>
         <source>&amp;Imprimer…</source>
         <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Comparer avec une configuration</source>
+        <translation>Compare with a setup</translation>
+    </message>
+    <message>
+        <source>&amp;Comparer avec…</source>
+        <translation>Co&amp;mpare With…</translation>
+    </message>
+    <message>
+        <source>&amp;Fin de la comparaison</source>
+        <translation>&amp;End Comparison</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,93 @@ Les restaurer ?</source>
     </message>
 </context>
 <context>
+    <name>table::ComparisonModel</name>
+    <message>
+        <source>%1 × %2, vitesse %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plateau %1, pignon %2, vitesse %3 du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plateau %1, pignon %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 m ; le plus proche, %3 : %4 m, écart de %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dév. (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Développement en mètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braquet
+comparé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braquet comparé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dév. comparé
+(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Développement comparé en mètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table::ComparisonPanel</name>
+    <message>
+        <source>%1 m (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus petit braquet : %1 contre %2, écart de %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus grand braquet : %1 contre %2, écart de %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Étendue totale : %1 % contre %2 %, écart de %3 point(s)</source>
+        <translation>
+            <numerusform>Étendue totale : %1 % contre %2 %, écart de %3 point</numerusform>
+            <numerusform>Étendue totale : %1 % contre %2 %, écart de %3 points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparaison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparaison avec %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::DrivetrainFacts</name>
     <message>
         <source>Capacité de dérailleur nécessaire : %1 dents (%2 − %3 + %4 − %5).</source>
@@ -765,6 +852,10 @@ Les restaurer ?</source>
             <numerusform>Plateau %1 : %n braquet.</numerusform>
             <numerusform>Plateau %1 : %n braquets.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Comparaison avec %1 :</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1414,18 @@ Enregistrer les modifications ?</source>
     </message>
     <message>
         <source>&amp;Imprimer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparer avec une configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Comparer avec…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fin de la comparaison</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
