@@ -30,20 +30,23 @@ export class HubField {
         select.value = chosen;
     }
 
-    // The ratio boxes as the chooser wants them: a preset's own ratios, or the rider's.
+    // The ratio boxes as the chooser wants them: a preset's own ratios, or
+    // the rider's. Only what differs is written, as an edit of another field
+    // comes through here too.
     follow() {
         const chosen = this.box('hub').value;
         const preset = this.presets.get(chosen);
-        for (const name of ['hub-ratios', 'hub-minimum']) {
-            this.box(name).readOnly = chosen !== kTyped;
-        }
-        if (preset) {
-            this.box('hub-ratios').value = preset[2].join(' ');
-            this.box('hub-minimum').value = preset[3];
-        } else if (chosen === '') {
-            this.box('hub-ratios').value = '';
-            this.box('hub-minimum').value = '';
-        }
+        const set = (name, text) => {
+            const box = this.box(name);
+            if (box.readOnly !== (chosen !== kTyped)) {
+                box.readOnly = chosen !== kTyped;
+            }
+            if (text !== undefined && box.value !== text) {
+                box.value = text;
+            }
+        };
+        set('hub-ratios', preset ? preset[2].join(' ') : (chosen === '' ? '' : undefined));
+        set('hub-minimum', preset ? preset[3] : (chosen === '' ? '' : undefined));
     }
 
     show(setup) {
@@ -54,18 +57,17 @@ export class HubField {
         } else if (hub) {
             chosen = kTyped;
             this.typedName = hub.name ?? '';
-            this.box('hub-ratios').value = hub.ratios.join(' ');
-            this.box('hub-minimum').value = hub.minimumInputRatio ?? '';
+            for (const [name, text] of [['hub-ratios', hub.ratios.join(' ')],
+                                        ['hub-minimum', hub.minimumInputRatio ?? '']]) {
+                if (this.box(name).value !== text) {
+                    this.box(name).value = text;
+                }
+            }
         }
         if (this.box('hub').value !== chosen) {
             this.box('hub').value = chosen;
         }
-        if (chosen !== kTyped) {
-            this.follow();
-        } else {
-            this.box('hub-ratios').readOnly = false;
-            this.box('hub-minimum').readOnly = false;
-        }
+        this.follow();
     }
 
     // The hub as a setup file's member, or undefined for none.
