@@ -11,6 +11,15 @@ const kSetupKeys = ['rings', 'cogs', 'tyre', 'diameter', 'circumference', 'crank
                     'band', 'name', 'hub', 'ratios', 'hubmin', 'hubname', 'speed', 'chain'];
 const kChainlineKeys = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle'];
 
+// A second setup, compared with the first, has the same keys after this
+// prefix: «vs.rings», «vs.cogs»…
+const kSecondPrefix = 'vs.';
+
+function prefixed(params, prefix) {
+    return {has: (key) => params.has(prefix + key), get: (key) => params.get(prefix + key),
+            set: (key, value) => params.set(prefix + key, value)};
+}
+
 function tenths(text) {
     return /^[0-9]{1,4}(\.[0-9])?$/.test(text) ? Number(text) : NaN;
 }
@@ -90,11 +99,16 @@ function readSetup(params) {
 // address names none; bad is set when it names one that cannot be read.
 export function readAddress(search) {
     const params = new URLSearchParams(search);
-    const result = {lang: params.get('lang'), gear: null, setup: null,
+    const result = {lang: params.get('lang'), gear: null, setup: null, second: null,
                     measure: params.get('measure'), bad: false};
     if (kSetupKeys.some((key) => params.has(key))) {
         result.setup = readSetup(params);
         result.bad = result.setup === null;
+    }
+    const second = prefixed(params, kSecondPrefix);
+    if (kSetupKeys.some((key) => second.has(key))) {
+        result.second = readSetup(second);
+        result.bad ||= result.second === null;
     }
     const named = [...Object.values(kGearKeys), ...Object.values(kWheelKeys)].some(
         (key) => params.has(key));
@@ -136,22 +150,29 @@ function writeVersion2Parts(params, s) {
     }
 }
 
+// Writes a setup's keys through params.set.
+function writeSetup(params, s) {
+    if (s.name) {
+        params.set('name', s.name);
+    }
+    params.set('rings', s.chainrings.join('/'));
+    params.set('cogs', s.cassette.join('-'));
+    const [[wheel, value]] = Object.entries(s.wheel);
+    params.set(wheel, String(value));
+    params.set('crank', s.crankLength.toFixed(1));
+    params.set('cadence', String(s.cadence));
+    params.set('band', s.cadenceBand.join('-'));
+    writeVersion2Parts(params, s);
+}
+
 export function addressOf(state) {
     const params = new URLSearchParams();
     params.set('lang', state.lang);
     if (state.setup) {
-        const s = state.setup;
-        if (s.name) {
-            params.set('name', s.name);
-        }
-        params.set('rings', s.chainrings.join('/'));
-        params.set('cogs', s.cassette.join('-'));
-        const [[wheel, value]] = Object.entries(s.wheel);
-        params.set(wheel, String(value));
-        params.set('crank', s.crankLength.toFixed(1));
-        params.set('cadence', String(s.cadence));
-        params.set('band', s.cadenceBand.join('-'));
-        writeVersion2Parts(params, s);
+        writeSetup(params, state.setup);
+    }
+    if (state.second) {
+        writeSetup(prefixed(params, kSecondPrefix), state.second);
     }
     if (state.measure && state.measure !== 'development') {
         params.set('measure', state.measure);

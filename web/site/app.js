@@ -9,6 +9,7 @@ import {Comparison} from './compare.js';
 const notice = document.getElementById('notice');
 let calculator = null;
 let table = null;
+let comparison = null;
 let gear = null; // the gear in the address; null until the rider changes one
 let setup = null; // likewise the table's setup
 let measure = 'development';
@@ -30,7 +31,7 @@ function relabel() {
 }
 
 function state() {
-    return {lang: i18n.language(), gear, setup, measure};
+    return {lang: i18n.language(), gear, setup, measure, second: comparison.second};
 }
 
 // Each accepted change is a step of the history, written once the frame that
@@ -76,6 +77,9 @@ function follow() {
     }
     if (!setup) {
         table.set(table.core.defaultSetup(), measure);
+    }
+    if (comparison.set(read.second)) {
+        bad = true;
     }
     showNotice(bad ? i18n.text('badLink') : '');
 }
@@ -143,7 +147,8 @@ async function start() {
         remember();
     });
     wireFiles();
-    new Comparison(document.getElementById('comparison'), core, table, download);
+    comparison = new Comparison(document.getElementById('comparison'), core, table, download,
+                                () => remember());
     document.getElementById('language').addEventListener('click', () => {
         i18n.setLanguage(i18n.languages.find((lang) => lang !== i18n.language()));
         relabel();

@@ -34,8 +34,10 @@ function row(header, ...texts) {
 
 export class Comparison {
     // table: the page's GearTableView, whose every table shown is compared;
-    // download(name, type, text) saves the comparison's CSV.
-    constructor(root, core, table, download) {
+    // download(name, type, text) saves the comparison's CSV; onChange() follows
+    // every second setup the rider opens or closes.
+    constructor(root, core, table, download, onChange) {
+        this.onChange = onChange;
         this.root = root;
         this.core = core;
         this.table = table;
@@ -48,11 +50,14 @@ export class Comparison {
         chooser.addEventListener('change', async () => {
             const file = chooser.files[0];
             chooser.value = '';
-            if (file) {
-                this.open(file.name, new Uint8Array(await file.arrayBuffer()));
+            if (file && this.open(file.name, new Uint8Array(await file.arrayBuffer()))) {
+                this.onChange();
             }
         });
-        root.querySelector('#compare-close').addEventListener('click', () => this.close());
+        root.querySelector('#compare-close').addEventListener('click', () => {
+            this.close();
+            this.onChange();
+        });
         root.querySelector('#compare-csv').addEventListener('click', () => {
             download('comparaison.csv', 'text/csv', this.result.csv);
         });
@@ -76,6 +81,31 @@ export class Comparison {
         this.second = result.second.setup;
         this.show(result);
         return true;
+    }
+
+    // A second setup from elsewhere (the address), or none for null: the
+    // core's fault when it refuses it, else null.
+    set(second) {
+        if (!second) {
+            this.close();
+            return null;
+        }
+        const result = this.core.compare(this.table.setup, second);
+        if (result.fault) {
+            this.close();
+            return result.fault;
+        }
+        this.second = result.second.setup;
+        this.fileName = '';
+        this.show(result);
+        this.root.querySelector('#compare-status').textContent =
+            i18n.text('compareOpened', this.name(result));
+        this.root.querySelector('#compare-status').classList.remove('refused');
+        return null;
+    }
+
+    name(result) {
+        return result.second.setup.name || this.fileName || i18n.text('compareUnnamed');
     }
 
     close() {
@@ -109,9 +139,8 @@ export class Comparison {
         this.compared = `${i18n.language()} ${JSON.stringify(this.table.setup)}`;
         const first = this.table.table;
         const second = result.second.table;
-        const name = result.second.setup.name || this.fileName;
         this.root.querySelector('#compare-table caption').textContent =
-            i18n.text('compareCaption', name);
+            i18n.text('compareCaption', this.name(result));
         // Figures alone in the cells, their units in the headers, so that the
         // five columns fit a phone.
         const head = this.headerRow(false, 'compareGear', 'compareDevelopment', 'compareNearest',

@@ -119,6 +119,30 @@ class Compare(FilePageTest):
             self.assertEqual(len(self.driver.find_elements(
                 'css selector', '#gear-chart .mark.second')), len(gears(SECOND)))
 
+    def test_the_comparison_in_the_address_and_back(self):
+        with self.no_console_errors():
+            self.open()
+            self.open_file(FIRST)
+            self.compare_with(self.second)
+            shown = self.body('compare-table')
+            link = self.driver.current_url
+            self.assertIn('vs.ratios=19%2F30+57%2F73+1+73%2F57+30%2F19', link)
+            self.driver.back()
+            self.settle()
+            self.assertFalse(self.find('#compare-results').is_displayed())
+            self.driver.forward()
+            self.settle()
+            self.assertEqual(self.body('compare-table'), shown)
+            self.driver.get('about:blank')
+            self.driver.get(link)
+            self.wait_ready()
+            self.assertEqual(self.body('compare-table'), shown)
+            self.assertIn('Cinq vitesses', self.text('#compare-table caption'))
+            # A second setup the core refuses makes a bad link.
+            self.open('?' + link.split('?', 1)[1].replace('vs.rings=40', 'vs.rings=99'))
+            self.assertIn('voici la configuration par défaut', self.text('#notice'))
+            self.assertFalse(self.find('#compare-results').is_displayed())
+
     def test_an_edit_of_the_first_compares_again_and_a_refused_second_keeps_the_comparison(self):
         with self.no_console_errors():
             self.open()
