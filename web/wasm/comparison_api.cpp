@@ -1,42 +1,11 @@
 #include "web/wasm/comparison_api.h"
 
-#include "calc/nearest_gear.h"
 #include "gearing/comparison.h"
 #include "web/wasm/fault_json.h"
 #include "web/wasm/json_writer.h"
 #include "web/wasm/table_api.h"
 
-#include <cstddef>
-
 namespace web {
-namespace {
-
-// The cell of the smallest or the largest exact development; the first of equals.
-std::size_t Extreme(const gearing::GearTable& table, bool highest) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < table.cells.size(); ++i) {
-        const calc::Fraction& candidate = table.cells[i].exactDevelopment;
-        const calc::Fraction& kept = table.cells[best].exactDevelopment;
-        if (highest ? calc::Below(kept, candidate) : calc::Below(candidate, kept)) {
-            best = i;
-        }
-    }
-    return best;
-}
-
-void WriteExtremes(JsonWriter& json, const gearing::GearTable& first,
-                   const gearing::GearTable& second, bool highest) {
-    const std::size_t a = Extreme(first, highest);
-    const std::size_t b = Extreme(second, highest);
-    json.BeginArray()
-        .Integer(static_cast<long long>(a))
-        .Integer(static_cast<long long>(b))
-        .String(calc::DifferencePercentText(first.cells[a].exactDevelopment,
-                                            second.cells[b].exactDevelopment))
-        .EndArray();
-}
-
-} // namespace
 
 std::string ComparisonJson(std::string_view firstFile, std::string_view secondFile) {
     gearing::Setup firstSetup;
@@ -66,11 +35,21 @@ std::string ComparisonJson(std::string_view firstFile, std::string_view secondFi
             .EndArray();
     }
     json.EndArray();
+    // The table program's own summary, so that both name the same gears.
+    const gearing::ExtremesComparison extremes = gearing::CompareExtremes(*first, *second);
     json.Key("summary").BeginObject();
-    json.Key("lowest");
-    WriteExtremes(json, *first, *second, false);
-    json.Key("highest");
-    WriteExtremes(json, *first, *second, true);
+    json.Key("lowest")
+        .BeginArray()
+        .Integer(static_cast<long long>(extremes.firstLowest))
+        .Integer(static_cast<long long>(extremes.secondLowest))
+        .String(extremes.lowestDifferencePercent)
+        .EndArray();
+    json.Key("highest")
+        .BeginArray()
+        .Integer(static_cast<long long>(extremes.firstHighest))
+        .Integer(static_cast<long long>(extremes.secondHighest))
+        .String(extremes.highestDifferencePercent)
+        .EndArray();
     json.Key("range")
         .BeginArray()
         .Integer(first->rangePercent)
