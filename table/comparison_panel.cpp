@@ -34,12 +34,13 @@ QStringList SummaryLines(const gearing::GearTable& first, const gearing::GearTab
     // Signed as the differences in % are; the count only picks the plural.
     const QString signedPoints =
         points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+    // A no-break space keeps each difference whole when a line wraps.
     return {
-        ComparisonPanel::tr("Plus petit braquet : %1 contre %2, écart de %3 %")
+        ComparisonPanel::tr("Plus petit braquet : %1 contre %2, écart de %3 %")
             .arg(GearFigure(first.cells[ends.firstLowest]),
                  GearFigure(second.cells[ends.secondLowest]),
                  LocalFigure(ends.lowestDifferencePercent)),
-        ComparisonPanel::tr("Plus grand braquet : %1 contre %2, écart de %3 %")
+        ComparisonPanel::tr("Plus grand braquet : %1 contre %2, écart de %3 %")
             .arg(GearFigure(first.cells[ends.firstHighest]),
                  GearFigure(second.cells[ends.secondHighest]),
                  LocalFigure(ends.highestDifferencePercent)),

@@ -160,9 +160,9 @@ private Q_SLOTS:
         auto* summary = Child<QLabel>("comparisonSummary");
         QCOMPARE(summary->text(),
                  Tr("Plus petit braquet : 4,00 m (40 × 20) contre 3,20 m (32 × 20), écart de "
-                    "-20,0 %\n"
+                    "-20,0 %\n"
                     "Plus grand braquet : 8,00 m (40 × 10) contre 5,00 m (50 × 20), écart de "
-                    "-37,5 %\n"
+                    "-37,5 %\n"
                     "Étendue totale : 200 % contre 156 %, écart de -44 points",
                     "Lowest gear: 4.00 m (40 × 20) against 3.20 m (32 × 20), a difference of "
                     "-20.0%\n"
@@ -192,7 +192,7 @@ private Q_SLOTS:
                      ->text()
                      .startsWith(Tr(
                          "Plus petit braquet : 5,00 m (50 × 20) contre 3,20 m (32 × 20), écart de "
-                         "-36,0 %\n",
+                         "-36,0 %\n",
                          "Lowest gear: 5.00 m (50 × 20) against 3.20 m (32 × 20), a difference of "
                          "-36.0%\n")),
                  qPrintable(Child<QLabel>("comparisonSummary")->text()));

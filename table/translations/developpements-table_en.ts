@@ -430,11 +430,11 @@ dev. (m)</translation>
         <translation>%1 m (%2)</translation>
     </message>
     <message>
-        <source>Plus petit braquet : %1 contre %2, écart de %3 %</source>
+        <source>Plus petit braquet : %1 contre %2, écart de %3&#xa0;%</source>
         <translation>Lowest gear: %1 against %2, a difference of %3%</translation>
     </message>
     <message>
-        <source>Plus grand braquet : %1 contre %2, écart de %3 %</source>
+        <source>Plus grand braquet : %1 contre %2, écart de %3&#xa0;%</source>
         <translation>Highest gear: %1 against %2, a difference of %3%</translation>
     </message>
     <message numerus="yes">

@@ -425,11 +425,11 @@ comparé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plus petit braquet : %1 contre %2, écart de %3 %</source>
+        <source>Plus petit braquet : %1 contre %2, écart de %3&#xa0;%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plus grand braquet : %1 contre %2, écart de %3 %</source>
+        <source>Plus grand braquet : %1 contre %2, écart de %3&#xa0;%</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
