@@ -11,6 +11,7 @@
 #include "table/gear_chart.h"
 #include "table/gear_table_model.h"
 #include "table/recent_files.h"
+#include "table/result_tabs.h"
 #include "table/setup_change.h"
 #include "table/setup_form.h"
 #include "table/setup_reading.h"
@@ -90,7 +91,7 @@ TableWindow::TableWindow(QWidget* parent)
       undo_(new QUndoStack(this)), form_(new SetupForm), measure_(new QComboBox),
       model_(new GearTableModel(this)), view_(new QTableView), range_(new QLabel),
       legend_(new QLabel), facts_(new DrivetrainFacts), chart_(new GearChart),
-      comparison_(new ComparisonPanel) {
+      comparison_(new ComparisonPanel), results_(new ResultTabs(chart_)) {
     measure_->setObjectName(QStringLiteral("measure"));
     view_->setObjectName(QStringLiteral("table"));
     range_->setObjectName(QStringLiteral("range"));
@@ -139,7 +140,7 @@ TableWindow::TableWindow(QWidget* parent)
     results->addWidget(view_, 1);
     results->addWidget(legend_);
     results->addWidget(facts_);
-    results->addWidget(chart_);
+    results->addWidget(results_);
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -554,6 +555,7 @@ void TableWindow::Recompute() {
     auto computed = gearing::ComputeGearTable(setup_);
     gearing::GearTable table = computed ? std::move(*computed) : gearing::GearTable();
     chart_->SetRings(ChartRings(table));
+    results_->Show(setup_, table);
     range_->setText(tr("Étendue totale : %1 %").arg(table.rangePercent));
     // A screen reader reads the figure with its caption, as the label shows them.
     range_->setAccessibleName(range_->text());

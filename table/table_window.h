@@ -23,10 +23,12 @@ class DrivetrainFacts;
 class GearChart;
 class GearTableModel;
 class RecentFiles;
+class ResultTabs;
 class SetupForm;
 
 // The window « Table des développements »: the setup's inputs, the table of
-// chainrings × cogs with the measure chosen, the chart, and the menus Fichier,
+// chainrings × cogs with the measure chosen, under it the chart, the cadence
+// chart and the shift schedule as tabs, and the menus Fichier,
 // Édition (undo, redo, copy), Affichage (the measure) and Aide.
 // It always holds one valid setup; an input or a file that does not describe
 // one is refused and leaves the setup as it was. Every change of the setup
@@ -130,6 +132,7 @@ private:
     GearChart* chart_;
     ComparisonPanel* comparison_;
     QAction* endComparison_ = nullptr;
+    ResultTabs* results_; // the chart, the cadence chart and the shift schedule
 };
 
 } // namespace table

@@ -3,12 +3,14 @@
 // compared with another such setup.
 #include "gearing/gear_table.h"
 #include "table/gear_chart.h"
+#include "table/result_tabs.h"
 #include "table/setup_writing.h"
 #include "table/table_window.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +132,38 @@ private Q_SLOTS:
             chart->repaint();
         }
         QVERIFY(window.isWindowModified());
+    }
+
+    // The same edit of 588 gears with the cadence chart or the shift schedule
+    // shown in place of the chart: the table and the tab shown painted.
+    void a_hub_setup_edited_under_a_cadence_tab_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("cadences") << int{ResultTabs::Cadences};
+        QTest::newRow("shifts") << int{ResultTabs::Shifts};
+    }
+    void a_hub_setup_edited_under_a_cadence_tab() {
+        QFETCH(int, tab);
+        TableWindow window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.RestoreUnsaved(HubSetup(0));
+        auto* tyre = window.findChild<QLineEdit*>(QStringLiteral("tyre"));
+        auto* view = window.findChild<QTableView*>(QStringLiteral("table"));
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("results"));
+        QCOMPARE(view->model()->rowCount(), 14 * 14);
+        tabs->setCurrentIndex(tab);
+        QWidget* shown = tabs->currentWidget();
+        QVERIFY(shown->isVisible());
+        const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
+        int turn = 0;
+        QBENCHMARK {
+            tyre->setText(tyres[turn++ % 2]);
+            Q_EMIT tyre->editingFinished();
+            view->repaint();
+            shown->repaint();
+        }
+        QVERIFY(window.CurrentSetup().hub.has_value());
     }
 };
 

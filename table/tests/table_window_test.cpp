@@ -5,6 +5,7 @@
 #include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
 #include "table/app/csv_command.h"
+#include "table/cadence_chart.h"
 #include "table/gear_chart.h"
 #include "table/language.h"
 #include "table/table_window.h"
@@ -31,6 +32,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1182,12 +1185,102 @@ private Q_SLOTS:
         }
     }
 
+    // The cadence chart and the shift schedule follow every edit and every undo.
+    void the_cadence_views_follow_every_edit_and_undo() {
+        auto* cadence = Child<CadenceChart>("cadenceChart");
+        QAbstractItemModel* schedule = Child<QTableView>("shiftSchedule")->model();
+        QCOMPARE(cadence->Plot().rings, (QList<int>{50, 34}));
+        QCOMPARE(cadence->Plot().lines.size(), 22);
+        QCOMPARE(cadence->Plot().bandMax, 100);
+        QCOMPARE(schedule->rowCount(), 22);
+        QCOMPARE(schedule->columnCount(), 5); // no hub, no target speed
+        QCOMPARE(schedule->headerData(4, Qt::Horizontal).toString(),
+                 Tr("Cadence après passage\nà 100 tr/min", "Cadence after shifting\nat 100 rpm"));
+        // From 50 × 28 to 50 × 25 at 100 rpm: 89.29.
+        QCOMPARE(schedule->index(0, 3).data().toString(), "50 × 25");
+        QCOMPARE(schedule->index(0, 4).data().toString(), "89");
+
+        TypeInto("chainrings", QStringLiteral("46/36/26"));
+        QCOMPARE(cadence->Plot().rings, (QList<int>{46, 36, 26}));
+        QCOMPARE(cadence->Plot().lines.size(), 33);
+        QCOMPARE(schedule->rowCount(), 33);
+        QCOMPARE(schedule->index(0, 3).data().toString(), "46 × 25");
+        TypeInto("cassette", QStringLiteral("12-16"));
+        QCOMPARE(schedule->rowCount(), 6);
+        QCOMPARE(schedule->index(0, 4).data().toString(), "75"); // 100 × 12 ÷ 16
+
+        Shortcut(Qt::Key_Z, Qt::ControlModifier);
+        Shortcut(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cadence->Plot().rings, (QList<int>{50, 34}));
+        QCOMPARE(schedule->rowCount(), 22);
+        QCOMPARE(schedule->index(0, 4).data().toString(), "89");
+    }
+
+    // With a target speed, its line and its column; without, a note says they are left out.
+    void a_target_speed_adds_its_line_and_column_and_its_absence_is_said() {
+        auto* note = Child<QLabel>("cadenceNote");
+        QAbstractItemModel* schedule = Child<QTableView>("shiftSchedule")->model();
+        QVERIFY(!note->isHidden());
+        QVERIFY(!Child<QLabel>("scheduleNote")->isHidden());
+        QVERIFY(!Child<CadenceChart>("cadenceChart")->Plot().targetTenthsKmh.has_value());
+        const QString path = Path("target.json");
+        WriteFile(path, R"({"format": "developpements-table", "version": 2,
+  "chainrings": [40], "cassette": [16], "wheel": {"tyre": "37-622"}, "crankLength": 170,
+  "cadence": 90, "cadenceBand": [80, 100], "hub": {"ratios": ["3/4", "1", "4/3"]},
+  "targetSpeed": 25.5}
+)");
+        QVERIFY(window_->OpenFile(path));
+        QVERIFY(note->isHidden());
+        QVERIFY(Child<QLabel>("scheduleNote")->isHidden());
+        QCOMPARE(Child<CadenceChart>("cadenceChart")->Plot().targetTenthsKmh, 255);
+        QCOMPARE(schedule->rowCount(), 3);
+        QCOMPARE(schedule->columnCount(), 7);
+        QCOMPARE(schedule->headerData(4, Qt::Horizontal).toString(),
+                 Tr("Cadence à 25,5 km/h\n(tr/min)", "Cadence at 25.5 km/h\n(rpm)"));
+        const gearing::GearTable table = TableOf(window_->CurrentSetup());
+        QCOMPARE(schedule->index(0, 4).data().toString(),
+                 QString::fromStdString(table.Cell(0, 0).cadenceAtTarget));
+        QCOMPARE(schedule->index(0, 5).data().toString(),
+                 Tr("40 × 16, vitesse 2 du moyeu", "40 × 16, hub gear 2"));
+        QCOMPARE(schedule->index(2, 5).data().toString(),
+                 Tr("aucun, le plus long du plateau", "none, the ring's longest"));
+        MenuItem(Tr("Nouveau", "New"))->trigger();
+        QVERIFY(!note->isHidden());
+        QCOMPARE(schedule->columnCount(), 5);
+    }
+
+    void the_views_under_the_table_are_turned_from_the_keyboard_and_kept() {
+        auto* tabs = Child<QTabWidget>("results");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(2), Tr("Passages", "Shifts"));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        Child<QTableView>("table")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(Child<CadenceChart>("cadenceChart")->isVisible());
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "shiftSchedule");
+        QVERIFY(!QApplication::focusWidget()->accessibleName().isEmpty());
+
+        QVERIFY(window_->close());
+        window_ = std::make_unique<TableWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(Child<QTabWidget>("results")->currentIndex(), 2);
+        QVERIFY(Child<QTableView>("shiftSchedule")->isVisible());
+    }
+
     void tab_reaches_every_input_the_measure_chooser_and_the_table_each_with_a_french_name() {
         const QStringList wanted{"name",      "chainrings", "chainsets",     "cassette",
                                  "cassettes", "hubs",       "wheelGiven",    "tyre",
                                  "tyres",     "diameter",   "circumference", "crank",
                                  "cadence",   "bandMin",    "bandMax",       "targetSpeed",
-                                 "chainline", "measure",    "table"};
+                                 "chainline", "measure",    "table",         "views"};
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         Child<QLineEdit>("name")->setFocus();

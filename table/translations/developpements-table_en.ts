@@ -176,6 +176,48 @@ Restore them?</translation>
     </message>
 </context>
 <context>
+    <name>table::CadenceChart</name>
+    <message>
+        <source>Graphique des vitesses selon la cadence</source>
+        <translation>Chart of speed against cadence</translation>
+    </message>
+    <message numerus="yes">
+        <source>Une droite par braquet, %n braquet(s), de la vitesse selon la cadence ; plage de cadence de %1 à %2 tr/min.</source>
+        <translation>
+            <numerusform>Speed against cadence, one line for its %n gear; cadence band from %1 to %2 rpm.</numerusform>
+            <numerusform>Speed against cadence, one line for each of its %n gears; cadence band from %1 to %2 rpm.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vitesse cible : %1 km/h.</source>
+        <translation>Target speed: %1 km/h.</translation>
+    </message>
+    <message>
+        <source>Pas de vitesse cible.</source>
+        <translation>No target speed.</translation>
+    </message>
+    <message>
+        <source>Cadence (tr/min)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>Vitesse (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>%1–%2 tr/min</source>
+        <translation>%1–%2 rpm</translation>
+    </message>
+    <message>
+        <source>Plateau %1</source>
+        <translation>Chainring %1</translation>
+    </message>
+    <message>
+        <source>Vitesse cible : %1 km/h</source>
+        <translation>Target speed: %1 km/h</translation>
+    </message>
+</context>
+<context>
     <name>table::CardText</name>
     <message>
         <source>Roue %1, %2</source>
@@ -1061,6 +1103,33 @@ dev. (m)</translation>
     </message>
 </context>
 <context>
+    <name>table::ResultTabs</name>
+    <message>
+        <source>La configuration n&apos;a pas de vitesse cible : ni sa droite ni la cadence qu&apos;elle demande ne sont montrées.</source>
+        <translation>The setup has no target speed: neither its line nor the cadence it takes is shown.</translation>
+    </message>
+    <message>
+        <source>Vues des braquets</source>
+        <translation>Views of the gears</translation>
+    </message>
+    <message>
+        <source>Passages des vitesses</source>
+        <translation>Shift schedule</translation>
+    </message>
+    <message>
+        <source>Développements</source>
+        <translation>Developments</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadences</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Shifts</translation>
+    </message>
+</context>
+<context>
     <name>table::SetupChange</name>
     <message>
         <source>plateaux</source>
@@ -1284,6 +1353,57 @@ dev. (m)</translation>
     <message>
         <source>Vitesse vi&amp;sée :</source>
         <translation>&amp;Target speed:</translation>
+    </message>
+</context>
+<context>
+    <name>table::ShiftScheduleModel</name>
+    <message>
+        <source>aucun, le plus long du plateau</source>
+        <translation>none, the ring&apos;s longest</translation>
+    </message>
+    <message>
+        <source>%1 × %2, vitesse %3 du moyeu</source>
+        <translation>%1 × %2, hub gear %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>La cadence à laquelle on arrive en passant au braquet suivant à %1 tr/min, le haut de la plage de cadence</source>
+        <translation>The cadence a shift to the next gear up lands at, shifting at %1 rpm, the top of the cadence band</translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation>Chainring</translation>
+    </message>
+    <message>
+        <source>Pignon</source>
+        <translation>Cog</translation>
+    </message>
+    <message>
+        <source>Vitesse du moyeu</source>
+        <translation>Hub gear</translation>
+    </message>
+    <message>
+        <source>Développement (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>Braquet suivant</source>
+        <translation>Next gear</translation>
+    </message>
+    <message>
+        <source>Cadence à %1 km/h
+(tr/min)</source>
+        <translation>Cadence at %1 km/h
+(rpm)</translation>
+    </message>
+    <message>
+        <source>Cadence après passage
+à %1 tr/min</source>
+        <translation>Cadence after shifting
+at %1 rpm</translation>
     </message>
 </context>
 <context>

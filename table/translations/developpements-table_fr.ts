@@ -173,6 +173,48 @@ Les restaurer ?</source>
     </message>
 </context>
 <context>
+    <name>table::CadenceChart</name>
+    <message>
+        <source>Graphique des vitesses selon la cadence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Une droite par braquet, %n braquet(s), de la vitesse selon la cadence ; plage de cadence de %1 à %2 tr/min.</source>
+        <translation>
+            <numerusform>Une droite par braquet, %n braquet, de la vitesse selon la cadence ; plage de cadence de %1 à %2 tr/min.</numerusform>
+            <numerusform>Une droite par braquet, %n braquets, de la vitesse selon la cadence ; plage de cadence de %1 à %2 tr/min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vitesse cible : %1 km/h.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas de vitesse cible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadence (tr/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse (km/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2 tr/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse cible : %1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::CardText</name>
     <message>
         <source>Roue %1, %2</source>
@@ -1056,6 +1098,33 @@ comparé</source>
     </message>
 </context>
 <context>
+    <name>table::ResultTabs</name>
+    <message>
+        <source>La configuration n&apos;a pas de vitesse cible : ni sa droite ni la cadence qu&apos;elle demande ne sont montrées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vues des braquets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passages des vitesses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Développements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>table::SetupChange</name>
     <message>
         <source>plateaux</source>
@@ -1278,6 +1347,55 @@ comparé</source>
     </message>
     <message>
         <source>Vitesse vi&amp;sée :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table::ShiftScheduleModel</name>
+    <message>
+        <source>aucun, le plus long du plateau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2, vitesse %3 du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cadence à laquelle on arrive en passant au braquet suivant à %1 tr/min, le haut de la plage de cadence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pignon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Développement (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braquet suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadence à %1 km/h
+(tr/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadence après passage
+à %1 tr/min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,201 @@
+// The cadence chart on plain values: its axes, where a gear's line ends and
+// where the band lies, and what it paints in the palette it is given.
+#include "table/cadence_chart.h"
+#include "table/language.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <cmath>
+
+using namespace table;
+
+namespace {
+
+QImage Render(CadenceChart& chart) {
+    const qreal ratio = chart.devicePixelRatioF();
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    chart.render(&image);
+    return image;
+}
+
+// The pixel that holds a point of the widget.
+QColor PixelAt(const QImage& image, QPointF logical) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(std::floor(logical.x() * ratio)),
+                            static_cast<int>(std::floor(logical.y() * ratio)));
+}
+
+// Whether a square of the image around a point holds a pixel of that colour.
+bool Holds(const QImage& image, QPointF logical, const QColor& colour, int half = 4) {
+    const qreal ratio = image.devicePixelRatio();
+    const int cx = qRound(logical.x() * ratio);
+    const int cy = qRound(logical.y() * ratio);
+    const int reach = qRound(half * ratio);
+    for (int y = cy - reach; y <= cy + reach; ++y) {
+        for (int x = cx - reach; x <= cx + reach; ++x) {
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Closer to `near` than to `far`, channel by channel summed.
+bool CloserTo(const QColor& pixel, const QColor& near, const QColor& far) {
+    const auto distance = [&](const QColor& other) {
+        return std::abs(pixel.red() - other.red()) + std::abs(pixel.green() - other.green()) +
+               std::abs(pixel.blue() - other.blue());
+    };
+    return distance(near) < distance(far);
+}
+
+// A dark theme's colours, none of them Qt's defaults.
+QPalette Dark() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(20, 22, 24));
+    palette.setColor(QPalette::AlternateBase, QColor(45, 45, 60));
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(235, 235, 235));
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(235, 235, 235));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    palette.setColor(QPalette::Mid, QColor(90, 90, 90));
+    palette.setColor(QPalette::Highlight, QColor(40, 160, 250));
+    return palette;
+}
+
+} // namespace
+
+class CadenceChartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { UseLanguage(Language::French); }
+
+    void the_axes_hold_the_band_every_line_and_the_target_data() {
+        QTest::addColumn<int>("bandMax");
+        QTest::addColumn<QList<double>>("metres");
+        QTest::addColumn<int>("target"); // tenths of km/h, 0 for none
+        QTest::addColumn<int>("cadenceMax");
+        QTest::addColumn<int>("speedStep");
+        QTest::addColumn<int>("speedMax");
+        // At 120 rpm, 10 m go 72 km/h: 2 % over, eight ticks of 10.
+        QTest::newRow("road") << 100 << QList<double>{5, 10} << 0 << 120 << 10 << 80;
+        // 20 rpm past the band's top, to a whole tick: 125 → 140; 84 km/h.
+        QTest::newRow("high band") << 105 << QList<double>{10} << 0 << 140 << 20 << 100;
+        // The target above every line: 99.9 km/h and 2 %.
+        QTest::newRow("fast target") << 100 << QList<double>{2} << 999 << 120 << 20 << 120;
+        QTest::newRow("slow gears") << 100 << QList<double>{0.5} << 30 << 120 << 1 << 4;
+        QTest::newRow("nothing") << 90 << QList<double>{} << 0 << 120 << 1 << 5;
+        QTest::newRow("band top 200") << 200 << QList<double>{1} << 0 << 220 << 2 << 14;
+    }
+    void the_axes_hold_the_band_every_line_and_the_target() {
+        QFETCH(int, bandMax);
+        QFETCH(QList<double>, metres);
+        QFETCH(int, target);
+        CadencePlot plot;
+        plot.rings = {40};
+        for (const double m : metres) {
+            plot.lines.append({m, 0, false});
+        }
+        plot.bandMin = 60;
+        plot.bandMax = bandMax;
+        if (target > 0) {
+            plot.targetTenthsKmh = target;
+        }
+        CadenceChart chart;
+        chart.SetPlot(plot);
+        QTEST(chart.CadenceMax(), "cadenceMax");
+        QTEST(chart.SpeedStep(), "speedStep");
+        QTEST(chart.SpeedMax(), "speedMax");
+    }
+
+    void a_line_ends_at_its_speed_at_the_largest_cadence_and_the_band_spans_the_plot() {
+        CadenceChart chart;
+        chart.resize(600, 300);
+        chart.SetPlot({{50, 34}, {{5, 1, false}, {10, 0, false}}, 80, 100, std::nullopt});
+        const QRectF plot = chart.PlotArea();
+        QVERIFY(plot.width() > 300 && plot.height() > 150);
+        QVERIFY(QRectF(chart.rect()).contains(plot));
+        // 120 rpm on an axis of 0..80 km/h: 36 and 72 km/h.
+        QCOMPARE(chart.LineEnd(0), QPointF(plot.right(), plot.bottom() - plot.height() * 36 / 80));
+        QCOMPARE(chart.LineEnd(1), QPointF(plot.right(), plot.bottom() - plot.height() * 72 / 80));
+        QCOMPARE(chart.XOf(0), plot.left());
+        QCOMPARE(chart.YOf(0), plot.bottom());
+        const QRectF band = chart.BandRect();
+        QCOMPARE(band.left(), plot.left() + plot.width() * 80 / 120);
+        QCOMPARE(band.right(), plot.left() + plot.width() * 100 / 120);
+        QCOMPARE(band.top(), plot.top());
+        QCOMPARE(band.bottom(), plot.bottom());
+        // A resize moves them with the plot.
+        chart.resize(400, 200);
+        QCOMPARE(chart.LineEnd(1).x(), chart.PlotArea().right());
+        QVERIFY(chart.BandRect().width() < band.width());
+    }
+
+    // The band tinted and hatched, gear lines in the text colour or dimmed,
+    // the target in the highlight: all from the palette, here a dark one.
+    void paints_the_band_the_lines_and_the_target_in_the_palettes_colours() {
+        CadenceChart chart;
+        const QPalette dark = Dark();
+        chart.setPalette(dark);
+        chart.resize(800, 400);
+        // 0.5 m at 120 rpm is 3.6 km/h, on an axis to 4; 0.25 m, cross-chained, 1.8.
+        chart.SetPlot({{44}, {{0.5, 0, false}, {0.25, 0, true}}, 80, 100, std::optional<int>(30)});
+        QCOMPARE(chart.SpeedMax(), 4);
+        const QImage image = Render(chart);
+        QCOMPARE(image.width(), qRound(800 * chart.devicePixelRatioF()));
+        const QRectF band = chart.BandRect();
+        const QColor base = dark.color(QPalette::Base);
+        // Inside the band, above the lines and below the target: tint and hatch.
+        const QPointF inBand(band.center().x(), chart.YOf(3.3));
+        QVERIFY(Holds(image, inBand, dark.color(QPalette::AlternateBase)));
+        QVERIFY(Holds(image, inBand, dark.color(QPalette::Mid)));
+        QVERIFY(!Holds(image, inBand, base, 3));
+        // Outside, the same height, under the key: the plain background.
+        QCOMPARE(PixelAt(image, QPointF(chart.XOf(10), chart.YOf(3.3))), base);
+        // Part way along each line, off the grid.
+        const QColor text = dark.color(QPalette::Active, QPalette::Text);
+        const QColor dimmed = dark.color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(1.5))), text, base));
+        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(0.75))), dimmed, text));
+        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(0.75))), dimmed, base));
+        // The target across the plot, band included.
+        const QColor highlight = dark.color(QPalette::Highlight);
+        for (const double rpm : {90.0, 115.0}) {
+            QCOMPARE(PixelAt(image, QPointF(chart.XOf(rpm), chart.YOf(3))), highlight);
+        }
+        // Without a target, nothing of the highlight is left.
+        chart.SetPlot({{44}, {{0.5, 0, false}}, 80, 100, std::nullopt});
+        const QImage without = Render(chart);
+        QVERIFY(!Holds(without, QPointF(chart.XOf(115), chart.YOf(3)), highlight, 6));
+    }
+
+    void says_what_it_shows_with_the_languages_figures() {
+        CadenceChart chart;
+        QVERIFY(!chart.accessibleName().isEmpty());
+        chart.SetPlot({{50, 34}, {{5, 0, false}, {4, 1, false}}, 85, 105, std::optional<int>(255)});
+        const QString described = chart.accessibleDescription();
+        QVERIFY2(described.contains(QStringLiteral("2 braquets")), qPrintable(described));
+        QVERIFY2(described.contains(QStringLiteral("de 85 à 105 tr/min")), qPrintable(described));
+        QVERIFY2(described.contains(QStringLiteral("Vitesse cible : 25,5 km/h")),
+                 qPrintable(described));
+        chart.SetPlot({{50}, {{5, 0, false}}, 85, 105, std::nullopt});
+        QVERIFY2(chart.accessibleDescription().contains(QStringLiteral("1 braquet,")),
+                 qPrintable(chart.accessibleDescription()));
+        QVERIFY(chart.accessibleDescription().contains(QStringLiteral("Pas de vitesse cible")));
+    }
+
+    void tenths_are_written_with_the_languages_decimal_point() {
+        QCOMPARE(TenthsFigure(255), QStringLiteral("25,5"));
+        QCOMPARE(TenthsFigure(10), QStringLiteral("1,0"));
+        QCOMPARE(TenthsFigure(999), QStringLiteral("99,9"));
+        UseLanguage(Language::English);
+        QCOMPARE(TenthsFigure(255), QStringLiteral("25.5"));
+        UseLanguage(Language::French);
+    }
+};
+
+QTEST_MAIN(CadenceChartTest)
+#include "cadence_chart_test.moc"
