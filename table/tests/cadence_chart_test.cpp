@@ -2,6 +2,7 @@
 // where the band lies, and what it paints in the palette it is given.
 #include "table/cadence_chart.h"
 #include "table/language.h"
+#include "table/tests/widget_pixels.h"
 
 #include <QImage>
 #include <QPalette>
@@ -11,21 +12,6 @@
 using namespace table;
 
 namespace {
-
-QImage Render(CadenceChart& chart) {
-    const qreal ratio = chart.devicePixelRatioF();
-    QImage image(chart.size() * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    chart.render(&image);
-    return image;
-}
-
-// The pixel that holds a point of the widget.
-QColor PixelAt(const QImage& image, QPointF logical) {
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(std::floor(logical.x() * ratio)),
-                            static_cast<int>(std::floor(logical.y() * ratio)));
-}
 
 // Whether a square of the image around a point holds a pixel of that colour.
 bool Holds(const QImage& image, QPointF logical, const QColor& colour, int half = 4) {

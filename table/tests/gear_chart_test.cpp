@@ -2,6 +2,7 @@
 // drawn at the screen's density.
 #include "table/gear_chart.h"
 #include "table/language.h"
+#include "table/tests/widget_pixels.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,20 +19,6 @@ QList<ChartRing> TwoRings() {
         {34, {{2.0, false}, {4.0, false}, {8.0, true}}},
         {50, {{3.0, true}, {6.0, false}}},
     };
-}
-
-// The chart as the screen gets it, at the screen's density.
-QImage Render(GearChart& chart) {
-    const qreal ratio = chart.devicePixelRatioF();
-    QImage image(chart.size() * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    chart.render(&image);
-    return image;
-}
-
-QColor PixelAt(const QImage& image, QPointF logical) {
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
 }
 
 } // namespace
