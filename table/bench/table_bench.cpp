@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -44,8 +45,12 @@ class TableBench : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The window reads and writes settings: never the user's.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The window reads and writes settings: never the user's, and none kept
+    // from the last run, whose tab would decide what this one paints.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
 
     void the_table_alone() {
         const gearing::Setup setup = LargestTable();
