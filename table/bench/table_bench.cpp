@@ -79,11 +79,16 @@ private Q_SLOTS:
         QCOMPARE(window.CurrentSetup(), LargestTable());
         const QString tyres[] = {QStringLiteral("28-622"), QStringLiteral("25-622")};
         int turn = 0;
-        QBENCHMARK {
+        const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
             view->repaint();
             chart->repaint();
+        };
+        // The first paint lays the views out for the setup just shown: not an edit's cost.
+        edit();
+        QBENCHMARK {
+            edit();
         }
         QVERIFY(window.isWindowModified());
     }
@@ -127,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(chart->ComparedRings().size(), compared ? 3 : 0);
         const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
-        QBENCHMARK {
+        const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
             view->repaint();
@@ -135,6 +140,10 @@ private Q_SLOTS:
                 comparison->repaint();
             }
             chart->repaint();
+        };
+        edit(); // the layout for the file opened
+        QBENCHMARK {
+            edit();
         }
         QVERIFY(window.isWindowModified());
     }
@@ -162,11 +171,15 @@ private Q_SLOTS:
         QVERIFY(shown->isVisible());
         const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
-        QBENCHMARK {
+        const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
             view->repaint();
             shown->repaint();
+        };
+        edit(); // the layout for the setup restored and the tab chosen
+        QBENCHMARK {
+            edit();
         }
         QVERIFY(window.CurrentSetup().hub.has_value());
     }
