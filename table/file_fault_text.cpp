@@ -66,6 +66,10 @@ QString FileFaultText::Shown(const std::string& path) {
     return tr("«%1»", "a file's name").arg(shown);
 }
 
+QString FileFaultText::OnStandardOutput() {
+    return tr("Impossible d'écrire le tableau sur la sortie standard.");
+}
+
 QString FileFaultText::InFile(const std::string& path, const QString& reason) {
     return tr("%1 : %2", "a file's name, then what is wrong in it").arg(Shown(path), reason);
 }

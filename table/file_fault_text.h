@@ -23,6 +23,9 @@ public:
     // The same for a reason of the program's own, a sentence that ends in a full stop.
     static QString Because(FileAction action, const std::string& path, const QString& reason);
 
+    // « Impossible d'écrire le tableau sur la sortie standard. »
+    static QString OnStandardOutput();
+
     // What is wrong inside a file, after its name: « «x.json» : erreur JSON… ».
     static QString InFile(const std::string& path, const QString& reason);
 

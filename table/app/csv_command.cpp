@@ -8,13 +8,10 @@
 #include "table/fault_text.h"
 #include "table/file_fault_text.h"
 
-#include <cstring>
-
 namespace table {
 namespace {
 
 constexpr int kFailure = 1;
-constexpr int kUsage = 2;
 
 void Say(std::ostream& err, const QString& message) {
     err << message.toStdString() << '\n';
@@ -44,7 +41,7 @@ int Write(const std::string& csv, std::ostream& out, std::ostream& err) {
     out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
     out.flush();
     if (!out) {
-        Say(err, QStringLiteral("Impossible d'écrire le tableau sur la sortie standard."));
+        Say(err, FileFaultText::OnStandardOutput());
         return kFailure;
     }
     return 0;
@@ -76,18 +73,6 @@ int RunCompareCommand(const std::string& first, const std::string& second, std::
         return kFailure;
     }
     return Write(gearing::ComparisonCsvText(*a, *b), out, err);
-}
-
-std::optional<int> RunCsvCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
-    if (argc < 2 || std::strcmp(argv[1], "--csv") != 0) {
-        return std::nullopt;
-    }
-    if (argc != 3) {
-        Say(err, QStringLiteral("Usage : developpements-table --csv FICHIER (un seul fichier de "
-                                "réglages)."));
-        return kUsage;
-    }
-    return RunCsvCommand(argv[2], out, err);
 }
 
 } // namespace table

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 
 namespace table {
 
-// `developpements-table --csv FILE`: the CSV of FILE's table on `out`, or a
-// French message on `err` and nothing on `out`. Returns the exit status. The
+// `developpements-table --csv FILE`: the CSV of FILE's table on `out`, or one line
+// on `err` that says why and nothing on `out`. Returns the exit status. The
 // path is the system's bytes, as the command line gave them.
 int RunCsvCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
@@ -16,10 +15,5 @@ int RunCsvCommand(const std::string& path, std::ostream& out, std::ostream& err)
 // setup, one line naming that file and why on `err`, and nothing on `out`.
 int RunCompareCommand(const std::string& first, const std::string& second, std::ostream& out,
                       std::ostream& err);
-
-// Runs the command line when it asks for CSV (first argument "--csv") and
-// returns its exit status; nothing when the window should open instead.
-// Needs no application object and no display.
-std::optional<int> RunCsvCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err);
 
 } // namespace table

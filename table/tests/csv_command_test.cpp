@@ -82,32 +82,6 @@ private Q_SLOTS:
         QVERIFY2(said.endsWith('\n') && said.count('\n') == 1, qPrintable(said)); // one line
     }
 
-    void the_command_line() {
-        const std::string path = folder_->Path("road.json");
-        QVERIFY(WriteBytes(path, gearing::WriteSetup(gearing::Setup())));
-        std::string program = "developpements-table", csv = "--csv", file = path, extra = "x";
-        {
-            char* argv[] = {program.data(), csv.data(), file.data()};
-            QCOMPARE(table::RunCsvCommandLine(3, argv, out_, err_), 0);
-            QVERIFY(out_.str().rfind("chainring,cog,", 0) == 0);
-        }
-        {
-            char* argv[] = {program.data(), file.data()};
-            QCOMPARE(table::RunCsvCommandLine(2, argv, out_, err_), std::nullopt);
-            char* bare[] = {program.data()};
-            QCOMPARE(table::RunCsvCommandLine(1, bare, out_, err_), std::nullopt);
-        }
-        out_.str("");
-        for (int argc : {2, 4}) {
-            char* argv[] = {program.data(), csv.data(), file.data(), extra.data()};
-            const std::optional<int> status = table::RunCsvCommandLine(argc, argv, out_, err_);
-            QVERIFY(status.has_value());
-            QCOMPARE(*status, 2);
-        }
-        QVERIFY(out_.str().empty());
-        QVERIFY(err_.str().find("Usage : developpements-table --csv FICHIER") != std::string::npos);
-    }
-
     // A hub, a target speed and frame data: the CSV's second version.
     void csv_of_a_version_2_file() {
         const std::string path = folder_->Path("hub.json");

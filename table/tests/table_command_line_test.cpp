@@ -200,6 +200,33 @@ private Q_SLOTS:
         QVERIFY2(!run.err.contains(foreign), qPrintable(run.err));
     }
 
+    // A CSV that cannot go out is a failure, said in the language asked.
+    void a_full_standard_output_is_a_failure_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("French") << "fr"
+                                << "Impossible d'écrire le tableau sur la sortie standard.\n";
+        QTest::newRow("English") << "en"
+                                 << "Cannot write the table to standard output.\n";
+    }
+    void a_full_standard_output_is_a_failure() {
+        QFETCH(QString, lang);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString setup = dir.filePath(QStringLiteral("route.json"));
+        QFile file(setup);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kSetup) == kSetup.size());
+        file.close();
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(TABLE_PROGRAM),
+                      {QStringLiteral("--lang"), lang, QStringLiteral("--csv"), setup});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), said);
+    }
+
     void a_wrong_command_line_is_refused_in_one_line_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");

@@ -123,6 +123,29 @@ private:
     QString display_;
 };
 
+// Why a window did not come, for the failure's message: whether the program
+// still runs, how it ended, what it said and which windows there were.
+QByteArray NoWindow(QProcess& program, const Desktop& desktop) {
+    QString why = QStringLiteral("no window; ");
+    if (program.state() == QProcess::NotRunning) {
+        why += QStringLiteral("the program ended, status %1, code %2")
+                   .arg(program.exitStatus())
+                   .arg(program.exitCode());
+    } else {
+        why += QStringLiteral("the program still runs");
+    }
+    QStringList names;
+    for (const QString& found :
+         desktop.Xdo({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+             .mid(0, 10)) {
+        names += desktop.Xdo({QStringLiteral("getwindowname"), found}).join(QString());
+    }
+    why += QStringLiteral("; windows: «") + names.join(QStringLiteral("», «")) +
+           QStringLiteral("»; standard error: ") +
+           QString::fromLocal8Bit(program.readAllStandardError().right(2000));
+    return why.toLocal8Bit();
+}
+
 } // namespace
 
 class TableProcessTest : public QObject {
@@ -195,7 +218,7 @@ private Q_SLOTS:
         first.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr"), route});
         QVERIFY(first.waitForStarted());
         const QString window = desktop.WaitForWindow(QStringLiteral("^route.json — "));
-        QVERIFY2(!window.isEmpty(), "no window");
+        QVERIFY2(!window.isEmpty(), NoWindow(first, desktop).constData());
         QVERIFY(WaitUntilCaught(first));
         // « Nom » has the focus at start.
         desktop.Keys(window, {QStringLiteral("ctrl+a")});
@@ -222,7 +245,8 @@ private Q_SLOTS:
         second.setProcessEnvironment(environment);
         second.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr")});
         QVERIFY(second.waitForStarted());
-        QVERIFY(!desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty());
+        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty(),
+                 NoWindow(second, desktop).constData());
         QString box;
         const bool offered = QTest::qWaitFor(
             [&] {

@@ -137,6 +137,10 @@
         <comment>a file&apos;s name, then what is wrong in it</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Impossible d&apos;écrire le tableau sur la sortie standard.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeptSetupOffer</name>
