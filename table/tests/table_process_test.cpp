@@ -218,7 +218,9 @@ private Q_SLOTS:
         first.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr"), route});
         QVERIFY(first.waitForStarted());
         const QString window = desktop.WaitForWindow(QStringLiteral("^route.json — "));
-        QVERIFY2(!window.isEmpty(), NoWindow(first, desktop).constData());
+        if (window.isEmpty()) {
+            QFAIL(NoWindow(first, desktop).constData());
+        }
         QVERIFY(WaitUntilCaught(first));
         // « Nom » has the focus at start.
         desktop.Keys(window, {QStringLiteral("ctrl+a")});
@@ -245,8 +247,9 @@ private Q_SLOTS:
         second.setProcessEnvironment(environment);
         second.start(kProgram, {QStringLiteral("--lang"), QStringLiteral("fr")});
         QVERIFY(second.waitForStarted());
-        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty(),
-                 NoWindow(second, desktop).constData());
+        if (desktop.WaitForWindow(QStringLiteral("^Sans titre — ")).isEmpty()) {
+            QFAIL(NoWindow(second, desktop).constData());
+        }
         QString box;
         const bool offered = QTest::qWaitFor(
             [&] {
