@@ -3,8 +3,7 @@
 // It is drawn again only when what it shows changes (a cadence does not),
 // moving the marks it has rather than making new ones.
 import * as i18n from './i18n.js';
-
-const kSvg = 'http://www.w3.org/2000/svg';
+import {fillParts} from './svg_parts.js';
 
 // The drawing as a list of [tag, attributes, text]; a second setup's rings
 // below the first's, their marks hollow, each ring named with its setup's number.
@@ -43,31 +42,10 @@ function partsOf(table, second) {
     return {width, height, parts};
 }
 
-function fill(node, attributes, text) {
-    for (const [key, value] of Object.entries(attributes)) {
-        const wanted = String(value);
-        if (node.getAttribute(key) !== wanted) {
-            node.setAttribute(key, wanted);
-        }
-    }
-    if (text !== undefined && node.textContent !== text) {
-        node.textContent = text;
-    }
-    return node;
-}
-
 function drawChart(svg, table, second) {
     const {width, height, parts} = partsOf(table, second);
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-    const nodes = svg.children;
-    const same = nodes.length === parts.length &&
-        parts.every(([tag], index) => nodes[index].localName === tag);
-    if (same) {
-        parts.forEach(([, attributes, text], index) => fill(nodes[index], attributes, text));
-    } else {
-        svg.replaceChildren(...parts.map(([tag, attributes, text]) =>
-            fill(document.createElementNS(kSvg, tag), attributes, text)));
-    }
+    fillParts(svg, parts);
     const least = table.cells.reduce((a, c) => (Number(c[0]) < Number(a[0]) ? c : a))[0];
     const most = table.cells.reduce((a, c) => (Number(c[0]) > Number(a[0]) ? c : a))[0];
     const label = i18n.text('chartLabel', table.chainrings.length, table.cogs.length, least, most);

@@ -52,16 +52,25 @@ export function defaultSetup() {
     return answer(core._dev_default_setup()).setup;
 }
 
+// The table's answer, its shift schedule kept with the table it indexes.
+function tableAnswer(pointer) {
+    const read = answer(pointer);
+    if (read.table) {
+        read.table.schedule = read.schedule;
+    }
+    return read;
+}
+
 // A setup (the object of a setup file) and its table: {setup, table} or {fault}.
 export function table(setup) {
     withInput(JSON.stringify(setup));
-    return answer(core._dev_table());
+    return tableAnswer(core._dev_table());
 }
 
 // A file's bytes, read by the same reader: {setup, table} or {fault}.
 export function readFile(bytes) {
     withBytes(bytes);
-    return answer(core._dev_table());
+    return tableAnswer(core._dev_table());
 }
 
 // The file the table program would save: {file} or {fault}.

@@ -5,6 +5,7 @@ import * as i18n from './i18n.js';
 import {fileFaultText, knowHubPresets} from './faults.js';
 import {parseTeeth, teethText} from './teeth.js';
 import {Chart} from './chart.js';
+import {ResultTabs} from './result_tabs.js';
 import {HubField, hubFaultBox} from './hub.js';
 import {FrameFields, frameFaultBox} from './frame.js';
 
@@ -48,6 +49,7 @@ export class GearTableView {
         this.measure = 'development';
         this.box = (name) => root.querySelector(`#table-${name}`);
         this.chart = new Chart(root.querySelector('#gear-chart'));
+        this.views = new ResultTabs(root.querySelector('.result-tabs'));
         this.setup = null; // until set() is given one
         this.table = null;
         this.pointed = null; // the cell under the pointer
@@ -110,6 +112,7 @@ export class GearTableView {
         given.replaceChildren(...['tyre', 'diameter', 'circumference'].map(
             (key) => new Option(i18n.text(`given.${key}`), key)));
         this.hub.relabel();
+        this.views.relabel();
         this.measuresOffered = '';
         if (this.table) {
             this.show();
@@ -356,6 +359,7 @@ export class GearTableView {
         setText(this.root.querySelector('#table-range'), i18n.text('range', t.range));
         this.warnBelowHub(t);
         this.chart.draw(t);
+        this.views.show(this.setup, t);
         for (const listener of this.shownListeners) {
             listener(this.setup, t);
         }

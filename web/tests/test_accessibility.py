@@ -52,6 +52,13 @@ class Accessibility(PageTest):
         self.type_into('#table-chain-front', '99')
         self.type_into('#table-hub-minimum', 'x')
         self.assertEqual(self.violations(), [])
+        # The cadence views, with and without a target speed.
+        for query in [HUB_LINK, '']:
+            self.open(query)
+            for view in ['cadences', 'shifts']:
+                self.find(f'#tab-{view}').click()
+                self.settle()
+                self.assertEqual(self.violations(), [], view)
 
     def set_dark(self, dark):
         self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
@@ -165,6 +172,23 @@ class Phone(PageTest):
                     'return Math.max(...[...document.querySelectorAll('
                     '"#comparison, #comparison *, fieldset.chainline *")]'
                     '.map((e) => e.getBoundingClientRect().right))'), self.width)
+
+    def test_the_cadence_views_fit_the_width(self):
+        triple = ('?rings=53/39/30&cogs=11-12-13-14-15-16-17-19-21-24-28-32-36-42&tyre=25-622'
+                  '&crank=172.5&cadence=90&band=80-100&speed=25.5')
+        for query in [HUB_LINK, triple, triple + '&lang=en']:
+            with self.subTest(query=query):
+                self.open(query)
+                for view in ['cadences', 'shifts']:
+                    self.find(f'#tab-{view}').click()
+                    self.settle()
+                    self.assertLessEqual(self.driver.execute_script(
+                        'return document.documentElement.scrollWidth'), self.width, view)
+                    self.assertLessEqual(self.driver.execute_script(
+                        'return Math.max(...[...document.querySelectorAll('
+                        f'"#view-{view}, #view-{view} *")]'
+                        '.map((e) => e.getBoundingClientRect().right))'), self.width, view)
+                    self.assertTrue(self.find(f'#view-{view}').is_displayed())
 
     def test_the_rings_stay_in_sight_down_the_cogs(self):
         self.open('?rings=53/39/30&cogs=11-12-13-14-15-16-17-19-21-23-25-28-32-36&tyre=25-622'

@@ -5,6 +5,7 @@
 #include "gearing/csv_text.h"
 #include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
+#include "gearing/shift_schedule.h"
 #include "web/wasm/fault_json.h"
 #include "web/wasm/json_writer.h"
 
@@ -74,6 +75,21 @@ void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
     json.EndObject();
 }
 
+// The shift schedule from the band's top, as the table program lists it:
+// [row, column, the next gear up's row or -1, the cadence it lands at].
+void WriteSchedule(JsonWriter& json, const gearing::GearTable& table, int shiftCadence) {
+    json.BeginArray();
+    for (const gearing::Shift& shift : gearing::ShiftSchedule(table, shiftCadence)) {
+        json.BeginArray()
+            .Integer(static_cast<long long>(shift.row))
+            .Integer(static_cast<long long>(shift.column))
+            .Integer(shift.nextRow ? static_cast<long long>(*shift.nextRow) : -1)
+            .Integer(shift.cadenceAfter)
+            .EndArray();
+    }
+    json.EndArray();
+}
+
 } // namespace
 
 calc::Result<gearing::GearTable, gearing::SetupFileFault> ReadTable(std::string_view file,
@@ -137,6 +153,8 @@ std::string TableJson(std::string_view setupFile) {
         json.Key("setup").Raw(gearing::WriteSetup(setup));
         json.Key("table");
         WriteTable(json, *table);
+        json.Key("schedule");
+        WriteSchedule(json, *table, setup.cadenceBand.max);
     } else {
         json.Key("fault");
         WriteSetupFileFault(json, table.error());

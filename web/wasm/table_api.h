@@ -33,7 +33,9 @@ std::string SetupFileJson(std::string_view setupFile);
 //    "cells": [[development, speed, speedMin, speedMax, ratio, gearInches, gainRatio,
 //               crossChained, overlaps, cadenceAtTarget, chainAngle, belowHubMinimum], …]
 //    row by row, "steps": […], "hubGears": [1, 2, …] per row ([] without a hub),
-//    "version2": true, "range": 245, "wheel": [diameter, circumference]}}
+//    "version2": true, "range": 245, "wheel": [diameter, circumference]},
+//    "schedule": [[row, column, nextRow or -1, cadenceAfter], …]}
+// (the schedule as gearing::ShiftSchedule gives it from the band's top), or
 //   {"fault": {"kind": "syntax", "line": 3, "column": 7, …}}
 std::string TableJson(std::string_view setupFile);
 
