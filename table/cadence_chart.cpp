@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -124,6 +125,10 @@ Qt::PenStyle CadenceChart::RingStyle(int ring) const {
     return kStyles[std::min<qsizetype>(larger, std::size(kStyles) - 1)];
 }
 
+QPen CadenceChart::GearPen(const QColor& colour, int ring) const {
+    return QPen(colour, 0, RingStyle(ring));
+}
+
 QSize CadenceChart::sizeHint() const {
     return {480, 12 * fontMetrics().height()};
 }
@@ -200,22 +205,34 @@ void CadenceChart::Paint(QPainter& painter) {
         painter.drawText(box, Qt::AlignCenter, bandText);
     }
 
-    // The gears, one pen per chainring and mark, each drawn in one call.
+    // The gears, one pen per chainring and mark, each drawn in one call. A
+    // hairline takes the rasteriser's fast path, which a wide or antialiased
+    // dashed pen never does, and straight lines need no smoothing. Many gears
+    // of a hub end on the same device pixel: snapped to it, they are the
+    // same line, drawn once.
     painter.setClipRect(plot);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
+    const QPointF origin(XOf(0), YOf(0));
     for (int ring = 0; ring < plot_.rings.size(); ++ring) {
         for (const bool crossChained : {false, true}) {
             QList<QLineF> lines;
+            QSet<qint64> ends;
             for (int i = 0; i < plot_.lines.size(); ++i) {
                 const CadenceLine& line = plot_.lines[i];
-                if (line.ring == ring && line.crossChained == crossChained) {
-                    lines.append(QLineF(QPointF(XOf(0), YOf(0)), LineEnd(i)));
+                if (line.ring != ring || line.crossChained != crossChained) {
+                    continue;
+                }
+                const QPointF end = LineEnd(i);
+                const qint64 pixel = qRound64(end.y() * ratio);
+                if (!ends.contains(pixel)) {
+                    ends.insert(pixel);
+                    lines.append(QLineF(origin, QPointF(end.x(), pixel / ratio)));
                 }
             }
             if (lines.isEmpty()) {
                 continue;
             }
-            painter.setPen(QPen(crossChained ? dimmed : text, 1.25, RingStyle(ring)));
+            painter.setPen(GearPen(crossChained ? dimmed : text, ring));
             painter.drawLines(lines);
         }
     }
@@ -238,6 +255,7 @@ void CadenceChart::Paint(QPainter& painter) {
 
     // The target speed, across the whole plot, thicker than any gear; its
     // figure above it, beside the key, or below it near the top.
+    painter.setRenderHint(QPainter::Antialiasing);
     if (plot_.targetTenthsKmh) {
         const double y = YOf(*plot_.targetTenthsKmh / 10.0);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2.5));
@@ -260,7 +278,7 @@ void CadenceChart::Paint(QPainter& painter) {
         painter.drawRect(key);
         for (int i = 0; i < order.size(); ++i) {
             const double y = key.top() + 4 + (i + 0.5) * metrics.height();
-            painter.setPen(QPen(text, 1.25, RingStyle(order[i])));
+            painter.setPen(GearPen(text, order[i]));
             painter.drawLine(QPointF(key.left() + 6, y), QPointF(key.left() + 6 + sample, y));
             painter.setPen(text);
             painter.drawText(

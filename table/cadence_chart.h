@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -76,6 +77,8 @@ private:
     void LayOut();
     // The style of a chainring's lines: the largest solid, then dashed, then dotted.
     Qt::PenStyle RingStyle(int ring) const;
+    // A gear's line: a hairline of its ring's style, in the key as on the plot.
+    QPen GearPen(const QColor& colour, int ring) const;
     QString Describe() const;
 
     CadencePlot plot_;

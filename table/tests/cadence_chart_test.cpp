@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
+#include <utility>
 
 using namespace table;
 
@@ -27,15 +29,6 @@ bool Holds(const QImage& image, QPointF logical, const QColor& colour, int half 
         }
     }
     return false;
-}
-
-// Closer to `near` than to `far`, channel by channel summed.
-bool CloserTo(const QColor& pixel, const QColor& near, const QColor& far) {
-    const auto distance = [&](const QColor& other) {
-        return std::abs(pixel.red() - other.red()) + std::abs(pixel.green() - other.green()) +
-               std::abs(pixel.blue() - other.blue());
-    };
-    return distance(near) < distance(far);
 }
 
 // A dark theme's colours, none of them Qt's defaults.
@@ -141,12 +134,16 @@ private Q_SLOTS:
         QVERIFY(!Holds(image, inBand, base, 3));
         // Outside, the same height, under the key: the plain background.
         QCOMPARE(PixelAt(image, QPointF(chart.XOf(10), chart.YOf(3.3))), base);
-        // Part way along each line, off the grid.
+        // Part way along each line, off the grid: its own colour exactly, as
+        // nothing blends a line's pixels, and never the other line's.
         const QColor text = dark.color(QPalette::Active, QPalette::Text);
         const QColor dimmed = dark.color(QPalette::Disabled, QPalette::Text);
-        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(1.5))), text, base));
-        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(0.75))), dimmed, text));
-        QVERIFY(CloserTo(PixelAt(image, QPointF(chart.XOf(50), chart.YOf(0.75))), dimmed, base));
+        const QPointF onPlain(chart.XOf(50), chart.YOf(1.5));
+        const QPointF onDimmed(chart.XOf(50), chart.YOf(0.75));
+        QVERIFY(Holds(image, onPlain, text, 1));
+        QVERIFY(!Holds(image, onPlain, dimmed, 1));
+        QVERIFY(Holds(image, onDimmed, dimmed, 1));
+        QVERIFY(!Holds(image, onDimmed, text, 1));
         // The target across the plot, band included.
         const QColor highlight = dark.color(QPalette::Highlight);
         for (const double rpm : {90.0, 115.0}) {
@@ -156,6 +153,50 @@ private Q_SLOTS:
         chart.SetPlot({{44}, {{0.5, 0, false}}, 80, 100, std::nullopt});
         const QImage without = Render(chart);
         QVERIFY(!Holds(without, QPointF(chart.XOf(115), chart.YOf(3)), highlight, 6));
+    }
+
+    // The largest ring's lines solid, the next ring's dashed: along a solid
+    // line every column of pixels holds it, along a dashed one the gaps do
+    // not. A gear whose line another already draws leaves the others drawn.
+    void each_ring_draws_its_lines_in_its_own_style() {
+        CadenceChart chart;
+        const QPalette dark = Dark();
+        chart.setPalette(dark);
+        chart.resize(800, 400);
+        chart.SetPlot({{34, 50},
+                       {{0.25, 0, false}, {0.5, 1, false}, {0.25, 0, false}, {0.2, 0, false}},
+                       80,
+                       100,
+                       std::nullopt});
+        const QImage image = Render(chart);
+        const QColor text = dark.color(QPalette::Active, QPalette::Text);
+        const qreal ratio = image.devicePixelRatio();
+        // The columns under the key's right and left of the band, off the grid's lines.
+        const auto columnsHolding = [&](double metres) {
+            int holding = 0;
+            int columns = 0;
+            for (int x = qCeil(chart.XOf(42) * ratio); x < chart.XOf(58) * ratio; ++x) {
+                const double rpm = (x / ratio - chart.XOf(0)) / (chart.XOf(1) - chart.XOf(0));
+                // km/h at that cadence: metres a turn, 60 turns an hour, 1000 m a km.
+                const int y = qRound(chart.YOf(metres * rpm * 0.06) * ratio);
+                bool held = false;
+                for (int dy = -2; dy <= 2; ++dy) {
+                    held = held || image.pixelColor(x, y + dy) == text;
+                }
+                holding += held ? 1 : 0;
+                ++columns;
+            }
+            return std::pair(holding, columns);
+        };
+        const auto [solid, solidColumns] = columnsHolding(0.5);
+        QCOMPARE(solid, solidColumns);
+        for (const double metres : {0.25, 0.2}) {
+            const auto [dashed, dashedColumns] = columnsHolding(metres);
+            QVERIFY2(
+                dashed > dashedColumns / 2 && dashed < dashedColumns,
+                qPrintable(
+                    QStringLiteral("%1 m: %2 of %3").arg(metres).arg(dashed).arg(dashedColumns)));
+        }
     }
 
     void says_what_it_shows_with_the_languages_figures() {
