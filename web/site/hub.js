@@ -1,6 +1,7 @@
 // The « Moyeu » field: none, a preset of the core, or ratios typed as a
-// setup file gives them (« 0.279 0.316 … », « 3/4 1 4/3 »). A preset's
-// ratios are shown in the ratio box, read-only, as the wheel's size is for a tyre.
+// setup file gives them (« 0.279 0.316 … », « 3/4 1 4/3 ») with a name if the
+// rider gives one. A preset's ratios and name are shown in their boxes,
+// read-only, as the wheel's size is for a tyre; typed ratios start from them.
 import * as i18n from './i18n.js';
 
 const kTyped = 'typed';
@@ -10,12 +11,11 @@ export class HubField {
     constructor(root, presets, onChange) {
         this.box = (name) => root.querySelector(`#table-${name}`);
         this.presets = new Map(presets.map((row) => [row[0], row]));
-        this.typedName = ''; // a typed hub's name from a file, kept through edits
         this.box('hub').addEventListener('change', () => {
             this.follow();
             onChange();
         });
-        for (const name of ['hub-ratios', 'hub-minimum']) {
+        for (const name of ['hub-ratios', 'hub-name', 'hub-minimum']) {
             this.box(name).addEventListener('change', onChange);
         }
     }
@@ -28,6 +28,7 @@ export class HubField {
                                    new Option(i18n.text('hubPreset', name, ratios.length, cassette), id)),
                                new Option(i18n.text('hubTyped'), kTyped));
         select.value = chosen;
+        this.box('hub-name').placeholder = i18n.text('optional');
     }
 
     // The ratio boxes as the chooser wants them: a preset's own ratios, or
@@ -46,6 +47,7 @@ export class HubField {
             }
         };
         set('hub-ratios', preset ? preset[2].join(' ') : (chosen === '' ? '' : undefined));
+        set('hub-name', preset ? preset[1] : (chosen === '' ? '' : undefined));
         set('hub-minimum', preset ? preset[3] : (chosen === '' ? '' : undefined));
     }
 
@@ -56,8 +58,8 @@ export class HubField {
             chosen = hub.preset;
         } else if (hub) {
             chosen = kTyped;
-            this.typedName = hub.name ?? '';
             for (const [name, text] of [['hub-ratios', hub.ratios.join(' ')],
+                                        ['hub-name', hub.name ?? ''],
                                         ['hub-minimum', hub.minimumInputRatio ?? '']]) {
                 if (this.box(name).value !== text) {
                     this.box(name).value = text;
@@ -81,8 +83,9 @@ export class HubField {
         }
         const typed = this.box('hub-ratios').value.trim();
         const hub = {};
-        if (this.typedName) {
-            hub.name = this.typedName;
+        const name = this.box('hub-name').value.trim();
+        if (name !== '') {
+            hub.name = name;
         }
         hub.ratios = typed === '' ? [] : typed.split(/\s+/u);
         const minimum = this.box('hub-minimum').value.trim();

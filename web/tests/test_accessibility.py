@@ -93,7 +93,8 @@ class Accessibility(PageTest):
             'table-name', 'table-chainrings', 'table-chainsets', 'table-cassette',
             'table-cassettes', 'table-wheel-given', 'table-tyre', 'table-tyres', 'table-diameter',
             'table-circumference', 'table-crank', 'table-cadence', 'table-band-min',
-            'table-band-max', 'table-hub', 'table-hub-ratios', 'table-hub-minimum',
+            'table-band-max', 'table-hub', 'table-hub-ratios', 'table-hub-name',
+            'table-hub-minimum',
             'table-speed', 'table-chain-front', 'table-chain-rear', 'table-chain-chainstay',
             'table-chain-ringSpacing', 'table-chain-cogPitch', 'table-chain-maxAngle',
             'table-open', 'table-save', 'table-csv'])

@@ -1,12 +1,15 @@
 """A hub, a target speed and a frame's chainline in the page: the hub chooser
-and its presets, a row per cog and hub gear, the warning below the hub's
+and its presets, a typed hub's name, a row per cog and hub gear, the warning below the hub's
 smallest input ratio, refused values said in place with the last valid table
 kept, and all of it in the address."""
+import json
 import unittest
+import urllib.parse
 
 from selenium.webdriver.support.ui import Select
 
 from harness import PageTest
+from test_files import FilePageTest
 
 CHAIN_KEYS = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle']
 # A typed three-speed hub behind three cogs, a target speed and a chainline.
@@ -166,6 +169,53 @@ class Hub(PageTest):
                 self.assertEqual(self.value('cassette'), '11-12-13-14-15-17-19-21-23-25-28')
                 self.assertEqual(self.value('hub'), '')
                 self.assertIn('voici la configuration par défaut', self.text('#notice'))
+
+
+class HubName(FilePageTest):
+    def value(self, box):
+        return self.find(f'#table-{box}').get_attribute('value')
+
+    def test_a_typed_hubs_name_in_the_address_and_the_saved_file(self):
+        with self.no_console_errors():
+            self.open(TYPED)
+            self.assertEqual(self.text('label[for="table-hub-name"]'), 'Nom du moyeu')
+            self.assertEqual(self.find('#table-hub-name').get_attribute('placeholder'), 'facultatif')
+            self.assertEqual(self.value('hub-name'), '')
+            self.type_into('#table-hub-name', '  Moyeu à trois vitesses ')
+            query = urllib.parse.parse_qs(urllib.parse.urlparse(self.driver.current_url).query)
+            self.assertEqual(query['hubname'], ['Moyeu à trois vitesses'])
+            saved = json.loads(self.download('#table-save', 'configuration.developpements.json'))
+            self.assertEqual(saved['hub'], {'name': 'Moyeu à trois vitesses',
+                                            'ratios': ['3/4', '1', '4/3']})
+            # Opened again, from the file and from the link.
+            Select(self.find('#table-hub')).select_by_value('')
+            self.assertEqual(self.value('hub-name'), '')
+            copy = self.downloads / 'again.json'
+            copy.write_text(json.dumps(saved), encoding='utf-8')
+            self.open_file(copy)
+            self.assertEqual(self.value('hub-name'), 'Moyeu à trois vitesses')
+            link = self.driver.current_url
+            self.open('?lang=en')
+            self.driver.get(link)
+            self.wait_ready()
+            self.assertEqual(self.value('hub-name'), 'Moyeu à trois vitesses')
+            # Emptied, the name goes from the address.
+            self.type_into('#table-hub-name', '')
+            self.assertNotIn('hubname', self.driver.current_url)
+
+    def test_a_presets_name_is_shown_and_starts_a_typed_hub(self):
+        self.open('?lang=en')
+        self.assertEqual(self.text('label[for="table-hub-name"]'), 'Hub name')
+        self.assertEqual(self.find('#table-hub-name').get_attribute('placeholder'), 'optional')
+        Select(self.find('#table-hub')).select_by_value('rohloff-14')
+        self.settle()
+        self.assertEqual(self.value('hub-name'), 'Rohloff Speedhub 500/14')
+        self.assertEqual(self.find('#table-hub-name').get_attribute('readonly'), 'true')
+        self.assertNotIn('hubname', self.driver.current_url)
+        Select(self.find('#table-hub')).select_by_value('typed')
+        self.settle()
+        self.assertIsNone(self.find('#table-hub-name').get_attribute('readonly'))
+        self.assertIn('hubname=Rohloff+Speedhub+500%2F14', self.driver.current_url)
 
 
 if __name__ == '__main__':
