@@ -262,7 +262,14 @@ class ProgramTestCase(unittest.TestCase):
         if self._runs == 1:  # what an earlier run of this test left
             shutil.rmtree(work, ignore_errors=True)
         work.mkdir(parents=True, exist_ok=True)
-        env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.environment)
+        # Settings of this test's own: what one test leaves (a window widened
+        # for a comparison, say) does not change what the next one sees.
+        env = dict(
+            desktop.env,
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            XDG_CONFIG_HOME=str(work / "config"),
+            **self.environment,
+        )
         env.update(environment)
         log = work / f"program-{self._runs}.log"
         with open(log, "wb") as out:

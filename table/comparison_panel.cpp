@@ -95,10 +95,11 @@ ComparisonPanel::ComparisonPanel(QWidget* parent)
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     // Every column in sight beside the widest row name: the window widens
-    // for the panel rather than scroll it sideways.
+    // for the panel where the screen has room, and the panel scrolls
+    // sideways only on a screen too narrow for it.
     width += rows->fontMetrics().horizontalAdvance(widest[ComparisonModel::Nearest]) + 16 +
              2 * view_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    view_->setMinimumWidth(width);
+    wholeWidth_ = width;
     summary_->setMaximumWidth(width);
     caption_->setWordWrap(true);
     caption_->setMaximumWidth(width);
@@ -109,6 +110,11 @@ ComparisonPanel::ComparisonPanel(QWidget* parent)
     layout->addWidget(summary_);
     layout->addWidget(view_, 1);
     hide();
+}
+
+QSize ComparisonPanel::sizeHint() const {
+    const QSize laidOut = QWidget::sizeHint();
+    return {std::max(laidOut.width(), wholeWidth_), laidOut.height()};
 }
 
 std::optional<QString> ComparisonPanel::Open(const std::string& path) {

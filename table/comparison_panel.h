@@ -48,7 +48,11 @@ public:
     // The summary, one line each for the lowest gear, the highest gear and the range.
     QString SummaryText() const;
 
+    // Wide enough for every column, so that a window with room shows them all.
+    QSize sizeHint() const override;
+
 private:
+    int wholeWidth_ = 0;
     std::shared_ptr<const gearing::GearTable> second_;
     QString secondName_;
     QList<ChartRing> secondRings_;

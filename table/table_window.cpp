@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -396,8 +397,14 @@ void TableWindow::Compare() {
     }
     endComparison_->setEnabled(true);
     ShowComparison();
-    // Room for the panel beside the table, rather than a table squeezed to scroll.
-    resize(size().expandedTo(sizeHint()));
+    // Room for the panel beside the table, rather than a table squeezed to
+    // scroll; but no wider or taller than the screen, frame included.
+    QSize room = sizeHint();
+    if (const QScreen* shown = screen()) {
+        room = room.boundedTo(shown->availableGeometry().size() -
+                              (frameGeometry().size() - size()));
+    }
+    resize(size().expandedTo(room));
 }
 
 void TableWindow::EndComparison() {

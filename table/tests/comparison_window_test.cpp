@@ -15,7 +15,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace table;
@@ -251,6 +253,22 @@ private Q_SLOTS:
         QCOMPARE(Row(0)[2], "50 × 20");
         QCOMPARE(Child<GearChart>("chart")->ComparedRings().size(), 2);
         QVERIFY(EndItem()->isEnabled());
+    }
+
+    // Room is made for the panel where the screen has it; on a small
+    // screen (1024 px) the panel scrolls rather than push the window off it.
+    void the_window_widens_for_the_comparison_within_its_screen() {
+        const int before = window_->width();
+        const int frame = window_->frameGeometry().width() - before;
+        const int room = window_->screen()->availableGeometry().width() - frame;
+        Compare(Write("autre.json", kSecond));
+        QVERIFY(Child<QTableView>("comparison")->isVisible());
+        const int narrowest = window_->minimumSizeHint().width();
+        QVERIFY2(narrowest + frame <= 1024, qPrintable(QString::number(narrowest)));
+        QVERIFY2(window_->width() <= std::max({before, room, narrowest}),
+                 qPrintable(QStringLiteral("%1 px wide, %2 px of screen")
+                                .arg(window_->width())
+                                .arg(room)));
     }
 
     void ending_the_comparison_leaves_the_first_alone() {
