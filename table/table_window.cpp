@@ -401,8 +401,8 @@ void TableWindow::Compare() {
     // scroll; but no wider or taller than the screen, frame included.
     QSize room = sizeHint();
     if (const QScreen* shown = screen()) {
-        room = room.boundedTo(shown->availableGeometry().size() -
-                              (frameGeometry().size() - size()));
+        room =
+            room.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
     }
     resize(size().expandedTo(room));
 }

@@ -11,11 +11,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -265,10 +265,10 @@ private Q_SLOTS:
         QVERIFY(Child<QTableView>("comparison")->isVisible());
         const int narrowest = window_->minimumSizeHint().width();
         QVERIFY2(narrowest + frame <= 1024, qPrintable(QString::number(narrowest)));
-        QVERIFY2(window_->width() <= std::max({before, room, narrowest}),
-                 qPrintable(QStringLiteral("%1 px wide, %2 px of screen")
-                                .arg(window_->width())
-                                .arg(room)));
+        QVERIFY2(
+            window_->width() <= std::max({before, room, narrowest}),
+            qPrintable(
+                QStringLiteral("%1 px wide, %2 px of screen").arg(window_->width()).arg(room)));
     }
 
     void ending_the_comparison_leaves_the_first_alone() {
