@@ -3,6 +3,7 @@
 #include "table/language.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
@@ -47,6 +48,34 @@ void CadenceChart::SetPlot(CadencePlot plot) {
     plot_ = std::move(plot);
     LayOut();
     update();
+}
+
+void CadenceChart::SetSelectionModel(QItemSelectionModel* selection) {
+    if (selection_ != nullptr) {
+        disconnect(selection_, nullptr, this, nullptr);
+    }
+    selection_ = selection;
+    if (selection_ != nullptr) {
+        connect(selection_, &QItemSelectionModel::currentChanged, this, [this] { update(); });
+        connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] { update(); });
+    }
+    update();
+}
+
+std::optional<int> CadenceChart::SelectedLine() const {
+    if (selection_ == nullptr) {
+        return std::nullopt;
+    }
+    const QModelIndex current = selection_->currentIndex();
+    const auto rings = plot_.rings.size();
+    if (!current.isValid() || !selection_->isSelected(current) || current.column() >= rings) {
+        return std::nullopt;
+    }
+    const qsizetype line = current.row() * rings + current.column();
+    if (line >= plot_.lines.size()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(line);
 }
 
 void CadenceChart::LayOut() {
@@ -235,6 +264,17 @@ void CadenceChart::Paint(QPainter& painter) {
             painter.setPen(GearPen(crossChained ? dimmed : text, ring));
             painter.drawLines(lines);
         }
+    }
+
+    // The selected gear over the others, as wide as the target speed's line
+    // is not, in its ring's style so that the key still names it.
+    if (const auto selected = SelectedLine()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen = GearPen(colours.color(QPalette::Highlight), plot_.lines[*selected].ring);
+        pen.setWidthF(2);
+        painter.setPen(pen);
+        painter.drawLine(origin, LineEnd(*selected));
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
     // The key, top left, where lines through the origin never reach high.

@@ -4,11 +4,13 @@
 #include <QMarginsF>
 #include <QPen>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
+class QItemSelectionModel;
 class QPainter;
 
 namespace table {
@@ -40,6 +42,8 @@ struct CadencePlot {
 // dotted, the largest ring solid) named in a key, so that the chart reads in
 // black and white; cross-chained gears are dimmed. Every text on it is a
 // whole number of the axes or a figure of the setup, never a computed result.
+// It shares the table's selection: the selected gear's line is drawn over the
+// others in the highlight colour.
 class CadenceChart : public QWidget {
     Q_OBJECT
 
@@ -48,6 +52,12 @@ public:
 
     void SetPlot(CadencePlot plot);
     const CadencePlot& Plot() const { return plot_; }
+
+    // The table's selection, whose current cell (ring = column, gear = row)
+    // the chart shows.
+    void SetSelectionModel(QItemSelectionModel* selection);
+    // The line of the table's current, selected cell, if any.
+    std::optional<int> SelectedLine() const;
 
     // The axes: cadence from 0 to CadenceMax() rpm, 20 rpm past the band's
     // top at least; speed from 0 to SpeedMax() km/h, a whole number of ticks
@@ -82,6 +92,7 @@ private:
     QString Describe() const;
 
     CadencePlot plot_;
+    QPointer<QItemSelectionModel> selection_;
     QMarginsF margins_;
     int cadenceMax_ = 120;
     int speedMax_ = 50;

@@ -105,8 +105,9 @@ TableWindow::TableWindow(QWidget* parent)
     measureLabel->setBuddy(measure_);
 
     view_->setModel(model_);
-    // One selection for the table and the chart: a cell and its mark go together.
+    // One selection for the table and the charts: a cell, its mark and its line go together.
     chart_->SetSelectionModel(view_->selectionModel());
+    results_->Cadence()->SetSelectionModel(view_->selectionModel());
     view_->setItemDelegate(new CellDelegate(view_));
     view_->setAccessibleName(Title());
     // Tab leaves the table for the next control; the arrows move between cells.

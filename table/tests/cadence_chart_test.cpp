@@ -5,7 +5,9 @@
 #include "table/tests/widget_pixels.h"
 
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPalette>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QtMath>
 #include <cmath>
@@ -197,6 +199,36 @@ private Q_SLOTS:
                 qPrintable(
                     QStringLiteral("%1 m: %2 of %3").arg(metres).arg(dashed).arg(dashedColumns)));
         }
+    }
+
+    // The table's selected cell is its gear's line in the highlight colour;
+    // a cell of no gear (the steps' column) and no selection draw none.
+    void the_tables_selected_gear_is_highlighted() {
+        CadenceChart chart;
+        const QPalette dark = Dark();
+        chart.setPalette(dark);
+        chart.resize(800, 400);
+        chart.SetPlot({{44}, {{0.5, 0, false}, {0.25, 0, false}}, 80, 100, std::nullopt});
+        QStandardItemModel table(2, 2); // a ring's column and the steps'
+        QItemSelectionModel selection(&table);
+        chart.SetSelectionModel(&selection);
+        const QColor highlight = dark.color(QPalette::Highlight);
+        const QPointF onFirst(chart.XOf(50), chart.YOf(1.5));
+        const QPointF onSecond(chart.XOf(50), chart.YOf(0.75));
+        QCOMPARE(chart.SelectedLine(), std::nullopt);
+        QVERIFY(!Holds(Render(chart), onSecond, highlight, 2));
+
+        selection.setCurrentIndex(table.index(1, 0), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(chart.SelectedLine(), std::optional<int>(1));
+        const QImage selected = Render(chart);
+        QVERIFY(Holds(selected, onSecond, highlight, 2));
+        QVERIFY(!Holds(selected, onFirst, highlight, 2));
+
+        selection.setCurrentIndex(table.index(1, 1), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(chart.SelectedLine(), std::nullopt);
+        selection.clearSelection();
+        QCOMPARE(chart.SelectedLine(), std::nullopt);
+        QVERIFY(!Holds(Render(chart), onSecond, highlight, 2));
     }
 
     void says_what_it_shows_with_the_languages_figures() {

@@ -1110,18 +1110,22 @@ private Q_SLOTS:
                  qPrintable(texts[0]));
     }
 
-    void a_cell_and_its_mark_on_the_chart_are_selected_together() {
+    void a_cell_its_mark_and_its_cadence_line_are_selected_together() {
         auto* view = Child<QTableView>("table");
         auto* chart = Child<GearChart>("chart");
+        auto* cadence = Child<CadenceChart>("cadenceChart");
         QVERIFY(!chart->SelectedMark().has_value());
+        QVERIFY(!cadence->SelectedLine().has_value());
         view->setCurrentIndex(view->model()->index(3, 1)); // 34 × 14
         QCOMPARE(chart->SelectedMark(), (GearChart::MarkAt{1, 3}));
+        QCOMPARE(cadence->SelectedLine(), std::optional<int>(3 * 2 + 1));
         const QPoint mark = chart->MarkCentre(0, 7).toPoint(); // 50 × 21
         QTest::mouseClick(chart, Qt::LeftButton, {}, mark);
         QCOMPARE(view->currentIndex(), view->model()->index(7, 0));
         QVERIFY(view->selectionModel()->isSelected(view->model()->index(7, 0)));
         QVERIFY(!view->selectionModel()->isSelected(view->model()->index(3, 1)));
         QCOMPARE(chart->SelectedMark(), (GearChart::MarkAt{0, 7}));
+        QCOMPARE(cadence->SelectedLine(), std::optional<int>(7 * 2));
         QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(2, 2)); // far from any mark
         QCOMPARE(view->currentIndex(), view->model()->index(7, 0));
     }
