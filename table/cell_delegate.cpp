@@ -84,9 +84,13 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     if (size.width() > area.width() - 2 * margin || size.height() > area.height()) {
         painter->setClipRect(area, Qt::IntersectClip);
     }
-    painter->drawStaticText(QPointF(area.right() + 1 - margin - size.width(),
-                                    area.top() + (area.height() - size.height()) / 2),
-                            laidOut);
+    // Where the model puts it: figures right, names left.
+    const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    const double x = alignment & Qt::AlignLeft ? area.left() + margin
+                     : alignment & Qt::AlignHCenter
+                         ? area.left() + (area.width() - size.width()) / 2
+                         : area.right() + 1 - margin - size.width();
+    painter->drawStaticText(QPointF(x, area.top() + (area.height() - size.height()) / 2), laidOut);
     painter->restore();
 }
 

@@ -11,7 +11,8 @@ namespace table {
 // Draws a cell like the standard delegate, its text from a cache of laid-out
 // texts: a table of figures repaints the same few strings over and over, and
 // laying each out again at every paint costs more than the whole recompute.
-// The text is right-aligned, as figures are.
+// The text keeps the model's alignment across the cell, figures right and
+// names left; it is centred on the cell's height.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

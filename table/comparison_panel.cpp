@@ -1,5 +1,6 @@
 #include "table/comparison_panel.h"
 
+#include "table/cell_delegate.h"
 #include "table/comparison_model.h"
 #include "table/fault_text.h"
 #include "table/file_fault_text.h"
@@ -65,6 +66,7 @@ ComparisonPanel::ComparisonPanel(QWidget* parent)
     summary_->setWordWrap(true);
 
     view_->setModel(model_);
+    view_->setItemDelegate(new CellDelegate(view_));
     view_->setAccessibleName(tr("Comparaison"));
     view_->setTabKeyNavigation(false);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);

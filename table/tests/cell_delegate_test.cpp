@@ -1,5 +1,5 @@
-// The cells as the view paints them: figures right-aligned, cross-chained
-// ones dimmed, the selected one highlighted.
+// The cells as the view paints them: figures right-aligned, names where the
+// model puts them, cross-chained ones dimmed, the selected one highlighted.
 #include "gearing/gear_table.h"
 #include "table/cell_delegate.h"
 #include "table/gear_table_model.h"
@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPalette>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -105,6 +106,45 @@ private Q_SLOTS:
         const Inked selected = InkOf(image, cell(4, 1));
         QVERIFY(selected.highlight > cell(4, 1).width() * cell(4, 1).height() / 2);
         QCOMPARE(selected.text, 0);
+    }
+
+    // A name the model aligns left starts at the cell's left edge, a centred
+    // one leaves both edges clear, as the standard delegate draws them.
+    void texts_keep_the_models_alignment_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int{Qt::AlignLeft | Qt::AlignVCenter};
+        QTest::newRow("centre") << int{Qt::AlignCenter};
+        QTest::newRow("right") << int{Qt::AlignRight | Qt::AlignVCenter};
+    }
+    void texts_keep_the_models_alignment() {
+        QFETCH(int, alignment);
+        QApplication::setPalette(Plain());
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringLiteral("50 × 16"));
+        model.setData(model.index(0, 0), alignment, Qt::TextAlignmentRole);
+        QTableView view;
+        view.setModel(&model);
+        view.setItemDelegate(new CellDelegate(&view));
+        view.horizontalHeader()->setDefaultSectionSize(200);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect rect = view.visualRect(model.index(0, 0));
+        const QRect cell(rect.topLeft() * image.devicePixelRatio(),
+                         rect.size() * image.devicePixelRatio());
+        const Inked inked = InkOf(image, cell);
+        QVERIFY(inked.text > 0);
+        const int width = cell.width();
+        const int margin = 12 * image.devicePixelRatio();
+        const bool left = alignment & Qt::AlignLeft;
+        const bool right = alignment & Qt::AlignRight;
+        QCOMPARE(inked.leftmost < margin, left);
+        QCOMPARE(inked.rightmost > width - margin, right);
+        if (!left && !right) {
+            // Centred: as much room on either side, to a pixel or two.
+            QVERIFY(std::abs(inked.leftmost - (width - 1 - inked.rightmost)) <= 3);
+        }
     }
 };
 
