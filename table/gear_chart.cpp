@@ -40,6 +40,7 @@ void GearChart::changeEvent(QEvent* event) {
 
 void GearChart::LayOutTickLabels() {
     const QFontMetrics metrics = fontMetrics();
+    lineHeight_ = metrics.height();
     margins_ = QMarginsF(metrics.horizontalAdvance(QStringLiteral("000 ")) + 8, 4,
                          metrics.horizontalAdvance(QStringLiteral("00 m")) / 2.0 + 4,
                          metrics.height() + 8);
@@ -109,6 +110,8 @@ void GearChart::UpdateAxis() {
     if (axisMax_ <= axisMin_) {
         axisMax_ = axisMin_ + 0.1;
     }
+    logMin_ = std::log(axisMin_);
+    logSpan_ = std::log(axisMax_) - logMin_;
 }
 
 void GearChart::SetRings(QList<ChartRing> rings) {
@@ -266,11 +269,11 @@ int GearChart::RowCount() const {
 }
 
 double GearChart::LegendHeight() const {
-    return compared_.isEmpty() ? 0 : fontMetrics().height() + 4;
+    return compared_.isEmpty() ? 0 : lineHeight_ + 4;
 }
 
 int GearChart::RowHeight() const {
-    return fontMetrics().height() + 8;
+    return lineHeight_ + 8;
 }
 
 QRectF GearChart::PlotArea() const {
@@ -278,9 +281,11 @@ QRectF GearChart::PlotArea() const {
 }
 
 double GearChart::XOf(double metres) const {
-    const QRectF plot = PlotArea();
-    const double span = std::log(axisMax_) - std::log(axisMin_);
-    return plot.left() + plot.width() * (std::log(metres) - std::log(axisMin_)) / span;
+    return XIn(PlotArea(), metres);
+}
+
+double GearChart::XIn(const QRectF& plot, double metres) const {
+    return plot.left() + plot.width() * (std::log(metres) - logMin_) / logSpan_;
 }
 
 QPointF GearChart::MarkCentre(int ring, int mark) const {
@@ -361,7 +366,8 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
         for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {
             const bool crossChained = rings_[ring].marks[mark].crossChained;
             if (onScreen) {
-                painter.drawPixmap(MarkCentre(ring, mark) + toCorner,
+                painter.drawPixmap(QPointF(XIn(plot, rings_[ring].marks[mark].metres), y) +
+                                       toCorner,
                                    crossChained ? dimmedMark : plainMark);
                 continue;
             }
@@ -383,6 +389,10 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
         const QPixmap& dimmedRing = Mark(3, dimmed, markRadius);
         for (int ring = 0; ring < compared_.size(); ++ring) {
             const double y = top + rowHeight * (comparedRows_[ring] + 0.5);
+            // Where ComparedMarkCentre puts them, to the last bit.
+            const double markY =
+                plot.top() +
+                rowHeight * (static_cast<double>(rings_.size() + comparedRows_[ring]) + 0.5);
             painter.setPen(text);
             const QStaticText& label = comparedLabels_[ring];
             painter.drawStaticText(
@@ -393,8 +403,9 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
             for (int mark = 0; mark < compared_[ring].marks.size(); ++mark) {
                 const bool crossChained = compared_[ring].marks[mark].crossChained;
                 if (onScreen) {
-                    painter.drawPixmap(ComparedMarkCentre(ring, mark) + toCorner,
-                                       crossChained ? dimmedRing : plainRing);
+                    painter.drawPixmap(
+                        QPointF(XIn(plot, compared_[ring].marks[mark].metres), markY) + toCorner,
+                        crossChained ? dimmedRing : plainRing);
                     continue;
                 }
                 painter.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <optional>
 
 class QItemSelectionModel;
@@ -89,6 +90,8 @@ protected:
 
 private:
     QRectF PlotArea() const;
+    // XOf in a plot area already worked out: a paint places every mark in the same one.
+    double XIn(const QRectF& plot, double metres) const;
     int RowHeight() const;
     // Rows of both setups, at least one.
     int RowCount() const;
@@ -133,6 +136,11 @@ private:
     QPointer<QItemSelectionModel> selection_;
     double axisMin_ = 1;
     double axisMax_ = 10;
+    // The axis's logarithms, and the font's line height, worked out once
+    // rather than for each of hundreds of marks at every paint.
+    double logMin_ = 0;
+    double logSpan_ = std::log(10.0);
+    int lineHeight_ = 0;
 };
 
 } // namespace table
