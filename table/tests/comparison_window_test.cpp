@@ -5,14 +5,13 @@
 #include "table/gear_chart.h"
 #include "table/language.h"
 #include "table/table_window.h"
-#include "table/tests/box_answerer.h"
+#include "table/tests/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -48,15 +47,11 @@ QString Shown(const char* figure) {
 
 } // namespace
 
-class ComparisonWindowTest : public QObject {
+class ComparisonWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TableWindow> window_;
-    std::unique_ptr<BoxAnswerer> boxes_;
     std::unique_ptr<QTemporaryDir> dir_;
-    QString chosen_;
-    QList<TableWindow::FileRequest> asked_;
 
     template <typename T> T* Child(const char* name) {
         T* child = window_->findChild<T*>(QLatin1String(name));
@@ -124,24 +119,13 @@ private Q_SLOTS:
     }
 
     void init() {
-        QSettings().clear();
         dir_ = std::make_unique<QTemporaryDir>();
-        boxes_ = std::make_unique<BoxAnswerer>();
-        window_ = std::make_unique<TableWindow>();
-        asked_.clear();
-        window_->SetFileChooser([this](TableWindow::FileRequest request, const QString&) {
-            asked_.append(request);
-            return chosen_;
-        });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(OpenWindow());
         QVERIFY(window_->OpenFile(Write("essai.json", kFirst)));
     }
 
     void cleanup() {
-        window_->setWindowModified(false);
-        window_.reset();
-        const QStringList unexpected = boxes_->Take();
+        const QStringList unexpected = CloseWindow();
         QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.value(0)));
     }
 

@@ -9,7 +9,7 @@
 #include "table/gear_chart.h"
 #include "table/language.h"
 #include "table/table_window.h"
-#include "table/tests/box_answerer.h"
+#include "table/tests/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -139,16 +139,12 @@ QStringList MnemonicClashes(const QStringList& texts) {
 
 } // namespace
 
-class TableWindowTest : public QObject {
+class TableWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TableWindow> window_;
-    std::unique_ptr<BoxAnswerer> boxes_;
     std::unique_ptr<QTemporaryDir> dir_;
-    QString chosen_;    // what the file dialogs answer
-    QString suggested_; // what they were offered
-    QList<TableWindow::FileRequest> asked_;
+    QString suggested_; // what the file dialogs were offered
 
     template <typename T> T* Child(const char* name) {
         T* child = window_->findChild<T*>(QLatin1String(name));
@@ -199,24 +195,12 @@ private Q_SLOTS:
     }
 
     void init() {
-        QSettings().clear();
         dir_ = std::make_unique<QTemporaryDir>();
-        boxes_ = std::make_unique<BoxAnswerer>();
-        window_ = std::make_unique<TableWindow>();
-        chosen_.clear();
-        asked_.clear();
-        window_->SetFileChooser([this](TableWindow::FileRequest request, const QString&) {
-            asked_.append(request);
-            return chosen_;
-        });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(OpenWindow());
     }
 
     void cleanup() {
-        window_->setWindowModified(false); // no prompt on the way out
-        window_.reset();
-        const QStringList unexpected = boxes_->Take();
+        const QStringList unexpected = CloseWindow();
         QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.value(0)));
     }
 

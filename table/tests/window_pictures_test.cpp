@@ -5,7 +5,7 @@
 #include "table/gear_chart.h"
 #include "table/language.h"
 #include "table/table_window.h"
-#include "table/tests/box_answerer.h"
+#include "table/tests/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -29,15 +28,11 @@ QByteArray ReadFile(const QString& path) {
 
 } // namespace
 
-class WindowPicturesTest : public QObject {
+class WindowPicturesTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<fileio::testing::ScratchFolder> folder_;
-    std::unique_ptr<BoxAnswerer> boxes_;
-    std::unique_ptr<TableWindow> window_;
-    QString chosen_;
-    QList<TableWindow::FileRequest> asked_;
 
     QString Path(const char* name) const { return QString::fromStdString(folder_->Path(name)); }
 
@@ -57,23 +52,12 @@ private Q_SLOTS:
     }
 
     void init() {
-        QSettings().clear();
         folder_ = std::make_unique<fileio::testing::ScratchFolder>();
-        boxes_ = std::make_unique<BoxAnswerer>();
-        window_ = std::make_unique<TableWindow>();
-        chosen_.clear();
-        asked_.clear();
-        window_->SetFileChooser([this](TableWindow::FileRequest request, const QString&) {
-            asked_.append(request);
-            return chosen_;
-        });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(OpenWindow());
     }
 
     void cleanup() {
-        window_.reset();
-        const QStringList unexpected = boxes_->Take();
+        const QStringList unexpected = CloseWindow();
         QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.value(0)));
     }
 

@@ -1,0 +1,24 @@
+#include "table/tests/window_fixture.h"
+
+#include <QSettings>
+#include <QTest>
+
+bool WindowFixture::OpenWindow() {
+    QSettings().clear();
+    boxes_ = std::make_unique<BoxAnswerer>();
+    window_ = std::make_unique<table::TableWindow>();
+    chosen_.clear();
+    asked_.clear();
+    window_->SetFileChooser([this](table::TableWindow::FileRequest request, const QString&) {
+        asked_.append(request);
+        return chosen_;
+    });
+    window_->show();
+    return QTest::qWaitForWindowExposed(window_.get());
+}
+
+QStringList WindowFixture::CloseWindow() {
+    window_->setWindowModified(false); // no prompt on the way out
+    window_.reset();
+    return boxes_->Take();
+}

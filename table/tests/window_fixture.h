@@ -1,0 +1,28 @@
+#pragma once
+
+#include "table/table_window.h"
+#include "table/tests/box_answerer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The window as its tests take it, on the offscreen platform: a new window
+// over cleared settings for every test, each message box answered and kept,
+// and the file dialogs replaced by an answer the test sets in `chosen_`, with
+// what each was asked for kept in `asked_`. A test class derives from it
+// after QObject, opens the window in init() and closes it in cleanup().
+class WindowFixture {
+protected:
+    // Shows a new window; false when it never came on screen.
+    bool OpenWindow();
+    // Closes the window without the unsaved-changes prompt, and gives the
+    // texts of the boxes that no test took.
+    QStringList CloseWindow();
+
+    std::unique_ptr<table::TableWindow> window_;
+    std::unique_ptr<BoxAnswerer> boxes_;
+    QString chosen_; // what the file dialogs answer
+    QList<table::TableWindow::FileRequest> asked_;
+};
