@@ -76,14 +76,14 @@ QList<ChartRing> ChartRings(const gearing::GearTable& table) {
 GearTableModel::GearTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GearTableModel::SetTable(const gearing::Setup& setup, gearing::GearTable table) {
-    const bool sameShape = table.chainrings.size() == table_.chainrings.size() &&
-                           table.cogs.size() == table_.cogs.size();
+    const bool sameShape = table.chainrings.size() == table_->chainrings.size() &&
+                           table.cogs.size() == table_->cogs.size();
     if (!sameShape) {
         beginResetModel();
     }
     const bool sameTeeth =
-        sameShape && table.chainrings == table_.chainrings && table.cogs == table_.cogs;
-    table_ = std::move(table);
+        sameShape && table.chainrings == table_->chainrings && table.cogs == table_->cogs;
+    table_ = std::make_shared<const gearing::GearTable>(std::move(table));
     cadence_ = setup.cadence;
     band_ = setup.cadenceBand;
     if (!sameShape) {
@@ -109,11 +109,11 @@ void GearTableModel::SetMeasure(Measure measure) {
 }
 
 int GearTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.cogs.size());
+    return parent.isValid() ? 0 : static_cast<int>(table_->cogs.size());
 }
 
 int GearTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || table_.chainrings.empty() ? 0 : StepColumn() + 1;
+    return parent.isValid() || table_->chainrings.empty() ? 0 : StepColumn() + 1;
 }
 
 QVariant GearTableModel::data(const QModelIndex& index, int role) const {
@@ -123,8 +123,8 @@ QVariant GearTableModel::data(const QModelIndex& index, int role) const {
     if (index.column() == StepColumn()) {
         return StepData(index.row(), role);
     }
-    return CellData(table_.Cell(static_cast<std::size_t>(index.row()),
-                                static_cast<std::size_t>(index.column())),
+    return CellData(table_->Cell(static_cast<std::size_t>(index.row()),
+                                 static_cast<std::size_t>(index.column())),
                     role);
 }
 
@@ -164,7 +164,8 @@ QVariant GearTableModel::CellData(const gearing::GearCell& cell, int role) const
 
 QVariant GearTableModel::StepData(int row, int role) const {
     const auto at = static_cast<std::size_t>(row);
-    const std::string_view step = at < table_.steps.size() ? table_.steps[at] : std::string_view();
+    const std::string_view step =
+        at < table_->steps.size() ? table_->steps[at] : std::string_view();
     switch (role) {
     case Qt::DisplayRole:
         return step.empty() ? QString() : tr("%1 %").arg(LocalFigure(step));
@@ -174,7 +175,7 @@ QVariant GearTableModel::StepData(int row, int role) const {
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
         if (step.empty()) {
-            return tr("Pignon %1 : le plus petit, sans écart").arg(table_.cogs[at]);
+            return tr("Pignon %1 : le plus petit, sans écart").arg(table_->cogs[at]);
         }
         if (const int hubGear = HubGearOf(at); hubGear > 1) {
             return tr("%1 : écart de %2 % avec la vitesse %3 du moyeu")
@@ -182,9 +183,9 @@ QVariant GearTableModel::StepData(int row, int role) const {
                 .arg(hubGear - 1);
         }
         return tr("Pignon %1 : écart de %2 % avec le pignon %3")
-            .arg(table_.cogs[at])
+            .arg(table_->cogs[at])
             .arg(LocalFigure(step))
-            .arg(table_.cogs[at - 1]);
+            .arg(table_->cogs[at - 1]);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -193,11 +194,11 @@ QVariant GearTableModel::StepData(int row, int role) const {
 }
 
 int GearTableModel::HubGearOf(std::size_t row) const {
-    return row < table_.hubGears.size() ? table_.hubGears[row] : 0;
+    return row < table_->hubGears.size() ? table_->hubGears[row] : 0;
 }
 
 QString GearTableModel::RowName(std::size_t row) const {
-    const int cog = table_.cogs[row];
+    const int cog = table_->cogs[row];
     if (const int hubGear = HubGearOf(row); hubGear > 0) {
         return tr("Pignon %1, vitesse %2 du moyeu").arg(cog).arg(hubGear);
     }
@@ -220,7 +221,7 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
     if (section < 0 || section >= StepColumn()) {
         return {};
     }
-    return tr("Plateau %1").arg(table_.chainrings[static_cast<std::size_t>(section)]);
+    return tr("Plateau %1").arg(table_->chainrings[static_cast<std::size_t>(section)]);
 }
 
 } // namespace table

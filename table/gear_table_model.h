@@ -5,6 +5,7 @@
 #include "table/measure.h"
 
 #include <QAbstractTableModel>
+#include <memory>
 
 namespace table {
 
@@ -25,13 +26,15 @@ public:
 
     // The table of the setup, which gives the cadences the speeds are for.
     void SetTable(const gearing::Setup& setup, gearing::GearTable table);
-    const gearing::GearTable& Table() const { return table_; }
+    const gearing::GearTable& Table() const { return *table_; }
+    // The same, for views that read it later: never copied, replaced whole by SetTable.
+    std::shared_ptr<const gearing::GearTable> SharedTable() const { return table_; }
 
     void SetMeasure(Measure measure);
     Measure CurrentMeasure() const { return measure_; }
 
     // The column of the steps, after the chainrings.
-    int StepColumn() const { return static_cast<int>(table_.chainrings.size()); }
+    int StepColumn() const { return static_cast<int>(table_->chainrings.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +48,7 @@ private:
     int HubGearOf(std::size_t row) const;
     QString RowName(std::size_t row) const;
 
-    gearing::GearTable table_;
+    std::shared_ptr<const gearing::GearTable> table_ = std::make_shared<const gearing::GearTable>();
     int cadence_ = 0;
     gearing::CadenceBand band_;
     Measure measure_ = Measure::Development;

@@ -85,16 +85,37 @@ ResultTabs::ResultTabs(GearChart* chart, QWidget* parent)
     if (kept > 0 && kept < count()) {
         setCurrentIndex(kept);
     }
-    connect(this, &QTabWidget::currentChanged, this,
-            [](int index) { QSettings().setValue(kTab, index); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        QSettings().setValue(kTab, index);
+        ShowCurrent();
+    });
 }
 
-void ResultTabs::Show(const gearing::Setup& setup, const gearing::GearTable& table) {
-    cadence_->SetPlot(CadencePlotOf(setup, table));
-    schedule_->SetTable(setup, table);
+void ResultTabs::Show(const gearing::Setup& setup,
+                      std::shared_ptr<const gearing::GearTable> table) {
+    setup_ = setup;
+    table_ = std::move(table);
+    cadenceBehind_ = true;
+    scheduleBehind_ = true;
     const bool noTarget = !setup.targetSpeedTenthsKmh.has_value();
     cadenceNote_->setVisible(noTarget);
     scheduleNote_->setVisible(noTarget);
+    ShowCurrent();
+}
+
+void ResultTabs::ShowCurrent() {
+    // A hidden tab would cost an edit its plot or its schedule for nothing.
+    if (table_ == nullptr) {
+        return;
+    }
+    if (currentIndex() == Cadences && cadenceBehind_) {
+        cadence_->SetPlot(CadencePlotOf(setup_, *table_));
+        cadenceBehind_ = false;
+    }
+    if (currentIndex() == Shifts && scheduleBehind_) {
+        schedule_->SetTable(setup_, *table_);
+        scheduleBehind_ = false;
+    }
 }
 
 } // namespace table

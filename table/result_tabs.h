@@ -5,6 +5,7 @@
 #include "table/cadence_chart.h"
 
 #include <QTabWidget>
+#include <memory>
 
 class QLabel;
 class QTableView;
@@ -27,13 +28,21 @@ public:
     // Takes the chart of developments, which the window fills itself.
     explicit ResultTabs(GearChart* chart, QWidget* parent = nullptr);
 
-    // Everything the cadence tabs show for the setup and its table.
-    void Show(const gearing::Setup& setup, const gearing::GearTable& table);
+    // Everything the cadence tabs show for the setup and its table: worked
+    // out for the tab shown, and for another when it is shown.
+    void Show(const gearing::Setup& setup, std::shared_ptr<const gearing::GearTable> table);
 
     CadenceChart* Cadence() const { return cadence_; }
     ShiftScheduleModel* Schedule() const { return schedule_; }
 
 private:
+    // Brings the tab shown up to date, if it is one of the cadence tabs.
+    void ShowCurrent();
+
+    gearing::Setup setup_;
+    std::shared_ptr<const gearing::GearTable> table_;
+    bool cadenceBehind_ = false;
+    bool scheduleBehind_ = false;
     CadenceChart* cadence_;
     ShiftScheduleModel* schedule_;
     QTableView* scheduleView_;

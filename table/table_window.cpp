@@ -561,14 +561,15 @@ void TableWindow::ChooseMeasure(int index) {
 void TableWindow::Recompute() {
     // The setup held is always sound; were it not, the table would stay empty.
     auto computed = gearing::ComputeGearTable(setup_);
-    gearing::GearTable table = computed ? std::move(*computed) : gearing::GearTable();
+    model_->SetTable(setup_, computed ? std::move(*computed) : gearing::GearTable());
+    // The model's table, shared with the tabs rather than copied.
+    const gearing::GearTable& table = model_->Table();
     chart_->SetRings(ChartRings(table));
-    results_->Show(setup_, table);
+    results_->Show(setup_, model_->SharedTable());
     range_->setText(tr("Étendue totale : %1 %").arg(table.rangePercent));
     // A screen reader reads the figure with its caption, as the label shows them.
     range_->setAccessibleName(range_->text());
     facts_->Show(setup_, table);
-    model_->SetTable(setup_, std::move(table));
     ShowComparison();
 }
 

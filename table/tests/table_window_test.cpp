@@ -8,6 +8,7 @@
 #include "table/cadence_chart.h"
 #include "table/gear_chart.h"
 #include "table/language.h"
+#include "table/result_tabs.h"
 #include "table/table_window.h"
 #include "table/tests/window_fixture.h"
 
@@ -152,6 +153,17 @@ private:
             qFatal("no %s", name);
         }
         return child;
+    }
+
+    // The cadence chart and the shift schedule with their tab shown, which
+    // brings them up to date with every edit made while it was hidden.
+    CadenceChart* ShownCadence() {
+        Child<QTabWidget>("results")->setCurrentIndex(ResultTabs::Cadences);
+        return Child<CadenceChart>("cadenceChart");
+    }
+    QAbstractItemModel* ShownSchedule() {
+        Child<QTabWidget>("results")->setCurrentIndex(ResultTabs::Shifts);
+        return Child<QTableView>("shiftSchedule")->model();
     }
 
     QString Cell(int row, int column) {
@@ -1097,7 +1109,8 @@ private Q_SLOTS:
     void a_cell_its_mark_and_its_cadence_line_are_selected_together() {
         auto* view = Child<QTableView>("table");
         auto* chart = Child<GearChart>("chart");
-        auto* cadence = Child<CadenceChart>("cadenceChart");
+        auto* cadence = ShownCadence();
+        Child<QTabWidget>("results")->setCurrentIndex(ResultTabs::Developments);
         QVERIFY(!chart->SelectedMark().has_value());
         QVERIFY(!cadence->SelectedLine().has_value());
         view->setCurrentIndex(view->model()->index(3, 1)); // 34 × 14
@@ -1175,11 +1188,10 @@ private Q_SLOTS:
 
     // The cadence chart and the shift schedule follow every edit and every undo.
     void the_cadence_views_follow_every_edit_and_undo() {
-        auto* cadence = Child<CadenceChart>("cadenceChart");
-        QAbstractItemModel* schedule = Child<QTableView>("shiftSchedule")->model();
-        QCOMPARE(cadence->Plot().rings, (QList<int>{50, 34}));
-        QCOMPARE(cadence->Plot().lines.size(), 22);
-        QCOMPARE(cadence->Plot().bandMax, 100);
+        QCOMPARE(ShownCadence()->Plot().rings, (QList<int>{50, 34}));
+        QCOMPARE(ShownCadence()->Plot().lines.size(), 22);
+        QCOMPARE(ShownCadence()->Plot().bandMax, 100);
+        QAbstractItemModel* schedule = ShownSchedule();
         QCOMPARE(schedule->rowCount(), 22);
         QCOMPARE(schedule->columnCount(), 5); // no hub, no target speed
         QCOMPARE(schedule->headerData(4, Qt::Horizontal).toString(),
@@ -1188,29 +1200,33 @@ private Q_SLOTS:
         QCOMPARE(schedule->index(0, 3).data().toString(), "50 × 25");
         QCOMPARE(schedule->index(0, 4).data().toString(), "89");
 
+        // Edited under the schedule: the chart catches up when shown, the schedule at once.
         TypeInto("chainrings", QStringLiteral("46/36/26"));
-        QCOMPARE(cadence->Plot().rings, (QList<int>{46, 36, 26}));
-        QCOMPARE(cadence->Plot().lines.size(), 33);
         QCOMPARE(schedule->rowCount(), 33);
         QCOMPARE(schedule->index(0, 3).data().toString(), "46 × 25");
+        QCOMPARE(ShownCadence()->Plot().rings, (QList<int>{46, 36, 26}));
+        QCOMPARE(ShownCadence()->Plot().lines.size(), 33);
+        // And under the chart: the other way round.
         TypeInto("cassette", QStringLiteral("12-16"));
-        QCOMPARE(schedule->rowCount(), 6);
+        QCOMPARE(ShownCadence()->Plot().lines.size(), 6);
+        QCOMPARE(ShownSchedule()->rowCount(), 6);
         QCOMPARE(schedule->index(0, 4).data().toString(), "75"); // 100 × 12 ÷ 16
 
+        Child<QTabWidget>("results")->setCurrentIndex(ResultTabs::Developments);
         Shortcut(Qt::Key_Z, Qt::ControlModifier);
         Shortcut(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(cadence->Plot().rings, (QList<int>{50, 34}));
-        QCOMPARE(schedule->rowCount(), 22);
+        QCOMPARE(ShownCadence()->Plot().rings, (QList<int>{50, 34}));
+        QCOMPARE(ShownSchedule()->rowCount(), 22);
         QCOMPARE(schedule->index(0, 4).data().toString(), "89");
     }
 
     // With a target speed, its line and its column; without, a note says they are left out.
     void a_target_speed_adds_its_line_and_column_and_its_absence_is_said() {
         auto* note = Child<QLabel>("cadenceNote");
-        QAbstractItemModel* schedule = Child<QTableView>("shiftSchedule")->model();
+        QAbstractItemModel* schedule = ShownSchedule();
         QVERIFY(!note->isHidden());
         QVERIFY(!Child<QLabel>("scheduleNote")->isHidden());
-        QVERIFY(!Child<CadenceChart>("cadenceChart")->Plot().targetTenthsKmh.has_value());
+        QVERIFY(!ShownCadence()->Plot().targetTenthsKmh.has_value());
         const QString path = Path("target.json");
         WriteFile(path, R"({"format": "developpements-table", "version": 2,
   "chainrings": [40], "cassette": [16], "wheel": {"tyre": "37-622"}, "crankLength": 170,
@@ -1220,8 +1236,8 @@ private Q_SLOTS:
         QVERIFY(window_->OpenFile(path));
         QVERIFY(note->isHidden());
         QVERIFY(Child<QLabel>("scheduleNote")->isHidden());
-        QCOMPARE(Child<CadenceChart>("cadenceChart")->Plot().targetTenthsKmh, 255);
-        QCOMPARE(schedule->rowCount(), 3);
+        QCOMPARE(ShownCadence()->Plot().targetTenthsKmh, 255);
+        QCOMPARE(ShownSchedule()->rowCount(), 3);
         QCOMPARE(schedule->columnCount(), 7);
         QCOMPARE(schedule->headerData(4, Qt::Horizontal).toString(),
                  Tr("Cadence à 25,5 km/h\n(tr/min)", "Cadence at 25.5 km/h\n(rpm)"));
@@ -1234,7 +1250,7 @@ private Q_SLOTS:
                  Tr("aucun, le plus long du plateau", "none, the ring's longest"));
         MenuItem(Tr("Nouveau", "New"))->trigger();
         QVERIFY(!note->isHidden());
-        QCOMPARE(schedule->columnCount(), 5);
+        QCOMPARE(ShownSchedule()->columnCount(), 5);
     }
 
     void the_views_under_the_table_are_turned_from_the_keyboard_and_kept() {
