@@ -141,26 +141,29 @@ QVariant ShiftScheduleModel::headerData(int section, Qt::Orientation orientation
         return HeaderText(column);
     }
     if (role == Qt::AccessibleTextRole) {
-        return HeaderText(column).replace(u'\n', u' ');
+        // In full words for a screen reader.
+        return column == Column::Development ? tr("Développement en mètres")
+                                             : HeaderText(column).replace(u'\n', u' ');
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString ShiftScheduleModel::HeaderText(Column column) const {
-    // Long names on two lines, so that the columns stay as narrow as their figures.
+    // Long names on two lines, and the development shortened as the
+    // comparison's is, so that the columns stay as narrow as their figures.
     switch (column) {
     case Column::Chainring:
         return tr("Plateau");
     case Column::Cog:
         return tr("Pignon");
     case Column::HubGear:
-        return tr("Vitesse du moyeu");
+        return tr("Vitesse\ndu moyeu");
     case Column::Development:
-        return tr("Développement (m)");
+        return tr("Dév. (m)");
     case Column::CadenceAtTarget:
         return tr("Cadence à %1 km/h\n(tr/min)").arg(TenthsFigure(targetTenthsKmh_.value_or(0)));
     case Column::NextGear:
-        return tr("Braquet suivant");
+        return tr("Braquet\nsuivant");
     case Column::After:
         return tr("Cadence après passage\nà %1 tr/min").arg(shiftCadence_);
     }

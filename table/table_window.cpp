@@ -272,7 +272,11 @@ const QString kFolder = QStringLiteral("files/lastFolder");
 
 void TableWindow::RestoreSettings() {
     const QSettings settings;
-    restoreGeometry(settings.value(kGeometry).toByteArray());
+    // The first time, the whole window where the screen has room for it, not
+    // Qt's two thirds of the screen.
+    if (!restoreGeometry(settings.value(kGeometry).toByteArray())) {
+        GrowTowardSizeHint();
+    }
     restoreState(settings.value(kState).toByteArray());
     const int measure = settings.value(kMeasure, 0).toInt();
     if (measure > 0 && measure < static_cast<int>(std::size(kMeasures))) {
@@ -398,12 +402,19 @@ void TableWindow::Compare() {
     }
     endComparison_->setEnabled(true);
     ShowComparison();
-    // Room for the panel beside the table, rather than a table squeezed to
-    // scroll; but no wider or taller than the screen, frame included.
+    // Room for the panel beside the table, rather than a table squeezed to scroll.
+    GrowTowardSizeHint();
+}
+
+// Grows the window, never shrinks it, toward the size at which everything in
+// it shows whole, but no larger than the screen, frame included.
+void TableWindow::GrowTowardSizeHint() {
     QSize room = sizeHint();
     if (const QScreen* shown = screen()) {
-        room =
-            room.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
+        // Before the window manager frames the window, a title bar and borders
+        // of a usual size.
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);
+        room = room.boundedTo(shown->availableGeometry().size() - frame);
     }
     resize(size().expandedTo(room));
 }

@@ -83,6 +83,7 @@ private:
     void BuildHelpMenu();
     void RestoreSettings();
     void SaveSettings() const;
+    void GrowTowardSizeHint();
     void CopyTable();
     // Fichier › Imprimer… (the pocket card) and Exporter le graphique… (SVG, PNG).
     void Print();

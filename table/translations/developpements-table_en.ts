@@ -1386,18 +1386,6 @@ dev. (m)</translation>
         <translation>Cog</translation>
     </message>
     <message>
-        <source>Vitesse du moyeu</source>
-        <translation>Hub gear</translation>
-    </message>
-    <message>
-        <source>Développement (m)</source>
-        <translation>Development (m)</translation>
-    </message>
-    <message>
-        <source>Braquet suivant</source>
-        <translation>Next gear</translation>
-    </message>
-    <message>
         <source>Cadence à %1 km/h
 (tr/min)</source>
         <translation>Cadence at %1 km/h
@@ -1408,6 +1396,24 @@ dev. (m)</translation>
 à %1 tr/min</source>
         <translation>Cadence after shifting
 at %1 rpm</translation>
+    </message>
+    <message>
+        <source>Développement en mètres</source>
+        <translation>Development in metres</translation>
+    </message>
+    <message>
+        <source>Vitesse
+du moyeu</source>
+        <translation>Hub gear</translation>
+    </message>
+    <message>
+        <source>Dév. (m)</source>
+        <translation>Dev. (m)</translation>
+    </message>
+    <message>
+        <source>Braquet
+suivant</source>
+        <translation>Next gear</translation>
     </message>
 </context>
 <context>

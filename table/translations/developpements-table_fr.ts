@@ -1381,18 +1381,6 @@ comparé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vitesse du moyeu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Développement (m)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Braquet suivant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cadence à %1 km/h
 (tr/min)</source>
         <translation type="unfinished"></translation>
@@ -1400,6 +1388,24 @@ comparé</source>
     <message>
         <source>Cadence après passage
 à %1 tr/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Développement en mètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse
+du moyeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dév. (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braquet
+suivant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
