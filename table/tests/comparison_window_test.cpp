@@ -114,7 +114,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        UseOwnSettings();
         UseLanguage(InFrench() ? Language::French : Language::English);
     }
 

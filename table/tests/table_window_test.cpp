@@ -201,8 +201,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        // Settings go to a test folder, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
+        UseOwnSettings();
         UseLanguage(InFrench() ? Language::French : Language::English);
     }
 

@@ -1,7 +1,16 @@
 #include "table/tests/window_fixture.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+void WindowFixture::UseOwnSettings() {
+    static const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 bool WindowFixture::OpenWindow() {
     QSettings().clear();

@@ -15,6 +15,11 @@
 // after QObject, opens the window in init() and closes it in cleanup().
 class WindowFixture {
 protected:
+    // Settings in Qt's test folder under a home of this process's own, so
+    // that no other test or benchmark running beside it reads or clears
+    // them, and never the user's. For initTestCase().
+    static void UseOwnSettings();
+
     // Shows a new window; false when it never came on screen.
     bool OpenWindow();
     // Closes the window without the unsaved-changes prompt, and gives the

@@ -47,7 +47,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        UseOwnSettings();
         UseLanguage(Language::French);
     }
 
