@@ -26,11 +26,11 @@ QString GearPhrase(const gearing::GearCell& cell) {
 
 ComparisonModel::ComparisonModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ComparisonModel::SetTables(gearing::GearTable first,
+void ComparisonModel::SetTables(std::shared_ptr<const gearing::GearTable> first,
                                 std::shared_ptr<const gearing::GearTable> second) {
     std::vector<gearing::GearMatch> matches;
-    if (second != nullptr && !first.cells.empty() && !second->cells.empty()) {
-        matches = gearing::CompareGears(first, *second);
+    if (first != nullptr && second != nullptr && !first->cells.empty() && !second->cells.empty()) {
+        matches = gearing::CompareGears(*first, *second);
     }
     if (matches.size() != matches_.size()) {
         beginResetModel();
@@ -41,8 +41,10 @@ void ComparisonModel::SetTables(gearing::GearTable first,
         return;
     }
     // The same rows: the view keeps its current cell and scroll position.
-    const bool sameGears = first.chainrings == first_.chainrings && first.cogs == first_.cogs &&
-                           first.hubGears == first_.hubGears;
+    // Rows to compare mean both first tables are there.
+    const bool sameGears =
+        matches_.empty() || (first->chainrings == first_->chainrings &&
+                             first->cogs == first_->cogs && first->hubGears == first_->hubGears);
     first_ = std::move(first);
     second_ = std::move(second);
     matches_ = std::move(matches);
@@ -56,7 +58,7 @@ void ComparisonModel::SetTables(gearing::GearTable first,
 }
 
 void ComparisonModel::Clear() {
-    SetTables({}, nullptr);
+    SetTables(nullptr, nullptr);
 }
 
 int ComparisonModel::rowCount(const QModelIndex& parent) const {
@@ -68,7 +70,7 @@ int ComparisonModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ComparisonModel::RowDescription(const gearing::GearMatch& match) const {
-    const gearing::GearCell& gear = first_.cells[match.gear];
+    const gearing::GearCell& gear = first_->cells[match.gear];
     const gearing::GearCell& nearest = second_->cells[match.nearest];
     return tr("%1 : %2 m ; le plus proche, %3 : %4 m, écart de %5 %")
         .arg(GearPhrase(gear), LocalFigure(gear.development), GearPhrase(nearest),
@@ -84,7 +86,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case Development:
-            return LocalFigure(first_.cells[match.gear].development);
+            return LocalFigure(first_->cells[match.gear].development);
         case Nearest:
             return GearName(second_->cells[match.nearest]);
         case NearestDevelopment:
@@ -114,7 +116,7 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
         if (section < 0 || section >= rowCount()) {
             return {};
         }
-        return GearName(first_.cells[matches_[static_cast<std::size_t>(section)].gear]);
+        return GearName(first_->cells[matches_[static_cast<std::size_t>(section)].gear]);
     }
     // Short on screen, where they would widen the columns past their
     // figures; in full words for a screen reader.

@@ -23,9 +23,10 @@ public:
 
     explicit ComparisonModel(QObject* parent = nullptr);
 
-    // Compares the tables at once. The second is shared: it stays the same
-    // while the first follows every edit.
-    void SetTables(gearing::GearTable first, std::shared_ptr<const gearing::GearTable> second);
+    // Compares the tables at once. Both are shared, never copied: the second
+    // stays the same while the first follows every edit.
+    void SetTables(std::shared_ptr<const gearing::GearTable> first,
+                   std::shared_ptr<const gearing::GearTable> second);
     // No comparison: no rows.
     void Clear();
 
@@ -39,7 +40,7 @@ public:
 private:
     QString RowDescription(const gearing::GearMatch& match) const;
 
-    gearing::GearTable first_;
+    std::shared_ptr<const gearing::GearTable> first_;
     std::shared_ptr<const gearing::GearTable> second_;
     std::vector<gearing::GearMatch> matches_;
 };

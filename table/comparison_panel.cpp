@@ -145,12 +145,13 @@ void ComparisonPanel::End() {
     hide();
 }
 
-void ComparisonPanel::Follow(const gearing::GearTable& first) {
-    if (second_ == nullptr) {
+void ComparisonPanel::Follow(std::shared_ptr<const gearing::GearTable> first) {
+    if (second_ == nullptr || first == nullptr) {
         return;
     }
-    model_->SetTables(first, second_);
-    summary_->setText(first.cells.empty() ? QString() : SummaryLines(first, *second_).join(u'\n'));
+    summary_->setText(first->cells.empty() ? QString()
+                                           : SummaryLines(*first, *second_).join(u'\n'));
+    model_->SetTables(std::move(first), second_);
     // A screen reader reads the summary as the label shows it.
     summary_->setAccessibleName(summary_->text());
 }

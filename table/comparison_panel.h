@@ -37,7 +37,7 @@ public:
     bool IsOpen() const { return second_ != nullptr; }
 
     // Compares the first setup's table, as it now is, with the second.
-    void Follow(const gearing::GearTable& first);
+    void Follow(std::shared_ptr<const gearing::GearTable> first);
 
     // The second setup's table, while there is one.
     const gearing::GearTable* Second() const { return second_.get(); }

@@ -429,7 +429,7 @@ void TableWindow::ShowComparison() {
     if (!comparison_->IsOpen()) {
         return;
     }
-    comparison_->Follow(model_->Table());
+    comparison_->Follow(model_->SharedTable());
     const QString name = !setup_.name.empty() ? QString::fromStdString(setup_.name)
                          : file_.empty()      ? tr("Sans titre")
                                               : QFileInfo(CurrentFile()).fileName();

@@ -76,7 +76,7 @@ private Q_SLOTS:
         ComparisonModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.SetTables(Table({40}, {20, 10}, 2000), second);
+        model.SetTables(Shared(Table({40}, {20, 10}, 2000)), second);
         QCOMPARE(model.rowCount(), rows.size());
         for (int row = 0; row < rows.size(); ++row) {
             QCOMPARE(Row(model, row), rows[row]);
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void each_cell_says_its_whole_row_to_a_screen_reader() {
         ComparisonModel model;
-        model.SetTables(Table({40}, {20, 10}, 2000), Shared(Table({50, 32}, {20}, 2000)));
+        model.SetTables(Shared(Table({40}, {20, 10}, 2000)), Shared(Table({50, 32}, {20}, 2000)));
         const QString wanted = QStringLiteral("plateau 40, pignon 10 : 8,00 m ; le plus proche, "
                                               "plateau 50, pignon 20 : 5,00 m, écart de -37,5 %");
         for (int column = 0; column < model.columnCount(); ++column) {
@@ -104,20 +104,20 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto second = Shared(Table({50, 32}, {20}, 2000));
-        model.SetTables(Table({40}, {20, 10}, 2000), second);
+        model.SetTables(Shared(Table({40}, {20, 10}, 2000)), second);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
-        model.SetTables(Table({40}, {20, 10}, 2100), second);
+        model.SetTables(Shared(Table({40}, {20, 10}, 2100)), second);
         QCOMPARE(resets.size(), 0);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(headers.size(), 0);
         QCOMPARE(model.index(1, ComparisonModel::Development).data().toString(), "4,20");
-        model.SetTables(Table({44}, {20, 10}, 2100), second); // as many gears, new names
+        model.SetTables(Shared(Table({44}, {20, 10}, 2100)), second); // as many gears, new names
         QCOMPARE(resets.size(), 0);
         QCOMPARE(headers.size(), 1);
         QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "44 × 20");
-        model.SetTables(Table({44, 30}, {20, 10}, 2100), second);
+        model.SetTables(Shared(Table({44, 30}, {20, 10}, 2100)), second);
         QCOMPARE(resets.size(), 1);
         QCOMPARE(model.rowCount(), 4);
         model.Clear();
