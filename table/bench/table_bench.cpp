@@ -2,6 +2,7 @@
 // repaint; the same for a 3 × 14 setup through a 14-speed hub, alone and
 // compared with another such setup.
 #include "gearing/gear_table.h"
+#include "table/cadence_chart.h"
 #include "table/gear_chart.h"
 #include "table/result_tabs.h"
 #include "table/setup_writing.h"
@@ -182,6 +183,32 @@ private Q_SLOTS:
             edit();
         }
         QVERIFY(window.CurrentSetup().hub.has_value());
+    }
+
+    // Another gear of the 588 chosen in the table under the cadence chart:
+    // its line drawn over the others, which have not changed.
+    void a_gear_selected_under_the_cadence_chart() {
+        TableWindow window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.RestoreUnsaved(HubSetup(0));
+        auto* view = window.findChild<QTableView*>(QStringLiteral("table"));
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("results"));
+        auto* cadence = window.findChild<CadenceChart*>(QStringLiteral("cadenceChart"));
+        tabs->setCurrentIndex(ResultTabs::Cadences);
+        QVERIFY(cadence->isVisible());
+        const QModelIndex cells[] = {view->model()->index(40, 1), view->model()->index(120, 2)};
+        int turn = 0;
+        const auto select = [&] {
+            view->setCurrentIndex(cells[turn++ % 2]);
+            cadence->repaint();
+        };
+        select(); // the layout for the setup restored and the tab chosen
+        QBENCHMARK {
+            select();
+        }
+        QVERIFY(cadence->SelectedLine().has_value());
     }
 };
 
