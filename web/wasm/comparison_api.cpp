@@ -5,7 +5,23 @@
 #include "web/wasm/json_writer.h"
 #include "web/wasm/table_api.h"
 
+#include <cstddef>
+
 namespace web {
+namespace {
+
+// One end of both ranges: [gearOfFirst, gearOfSecond, "difference"].
+void WriteExtreme(JsonWriter& json, std::string_view key, std::size_t first, std::size_t second,
+                  const std::string& differencePercent) {
+    json.Key(key)
+        .BeginArray()
+        .Integer(static_cast<long long>(first))
+        .Integer(static_cast<long long>(second))
+        .String(differencePercent)
+        .EndArray();
+}
+
+} // namespace
 
 std::string ComparisonJson(std::string_view firstFile, std::string_view secondFile) {
     gearing::Setup firstSetup;
@@ -38,18 +54,10 @@ std::string ComparisonJson(std::string_view firstFile, std::string_view secondFi
     // The table program's own summary, so that both name the same gears.
     const gearing::ExtremesComparison extremes = gearing::CompareExtremes(*first, *second);
     json.Key("summary").BeginObject();
-    json.Key("lowest")
-        .BeginArray()
-        .Integer(static_cast<long long>(extremes.firstLowest))
-        .Integer(static_cast<long long>(extremes.secondLowest))
-        .String(extremes.lowestDifferencePercent)
-        .EndArray();
-    json.Key("highest")
-        .BeginArray()
-        .Integer(static_cast<long long>(extremes.firstHighest))
-        .Integer(static_cast<long long>(extremes.secondHighest))
-        .String(extremes.highestDifferencePercent)
-        .EndArray();
+    WriteExtreme(json, "lowest", extremes.firstLowest, extremes.secondLowest,
+                 extremes.lowestDifferencePercent);
+    WriteExtreme(json, "highest", extremes.firstHighest, extremes.secondHighest,
+                 extremes.highestDifferencePercent);
     json.Key("range")
         .BeginArray()
         .Integer(first->rangePercent)
