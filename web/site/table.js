@@ -20,8 +20,15 @@ const kFieldBoxes = {
 };
 
 // Writes a text only when it differs: an unchanged node costs no layout.
+// The element's one text node takes the new text, so that the browser keeps
+// its box and only measures the text again.
 function setText(node, text) {
-    if (node.textContent !== text) {
+    const only = node.firstChild;
+    if (only && only.nodeType === Node.TEXT_NODE && !only.nextSibling) {
+        if (only.data !== text) {
+            only.data = text;
+        }
+    } else if (node.textContent !== text) {
         node.textContent = text;
     }
 }
@@ -29,7 +36,7 @@ function setText(node, text) {
 // Likewise for a cell of the table, whose last text is kept beside it.
 function write(shown, text) {
     if (shown.text !== text) {
-        (shown.td ?? shown.th).textContent = text;
+        setText(shown.td ?? shown.th, text);
         shown.text = text;
     }
 }
