@@ -72,6 +72,11 @@ export class ShiftSchedule {
             this.element.tBodies[0].replaceChildren(...this.rows);
         }
         setText(this.element.caption, i18n.text('shiftCaption'));
+        // The development's short header in full words for a screen reader.
+        const development = this.headers.find((th) => th.className === 'development');
+        if (development.getAttribute('aria-label') !== i18n.text('shiftDevelopmentLong')) {
+            development.setAttribute('aria-label', i18n.text('shiftDevelopmentLong'));
+        }
         columns.forEach(([, header], index) => {
             const text = header();
             if (this.headers[index].textContent !== text) {

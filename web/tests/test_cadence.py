@@ -41,8 +41,10 @@ class Schedule(PageTest):
             self.open(TWO_COGS)
             self.show('shifts')
             head, *rows = self.schedule()
-            self.assertEqual(head, ['Plateau', 'Pignon', 'Développement (m)', 'Braquet suivant',
+            self.assertEqual(head, ['Plateau', 'Pignon', 'Dév. (m)', 'Braquet\nsuivant',
                                     'Cadence après passage\nà 88 tr/min'])
+            self.assertEqual(self.find('#shift-table th.development').get_attribute('aria-label'),
+                             'Développement en mètres')
             self.assertIn('88 tr/min', self.find('#shift-table th.after').get_attribute('title'))
             development = [self.text('#gear-table tbody tr:nth-child(2) td'),
                            self.text('#gear-table tbody tr:nth-child(1) td')]
@@ -65,8 +67,8 @@ class Schedule(PageTest):
         self.open(HUB)
         self.show('shifts')
         self.assertEqual(self.schedule(), [
-            ['Plateau', 'Pignon', 'Vitesse du moyeu', 'Développement (m)',
-             'Cadence à 12,6 km/h\n(tr/min)', 'Braquet suivant',
+            ['Plateau', 'Pignon', 'Vitesse\ndu moyeu', 'Dév. (m)',
+             'Cadence à 12,6 km/h\n(tr/min)', 'Braquet\nsuivant',
              'Cadence après passage\nà 105 tr/min'],
             ['40', '20', '1', '2,00', '105', '40 × 20, vitesse 2 du moyeu', '70'],  # 105 × 2 ÷ 3
             ['40', '20', '2', '3,00', '70', '40 × 20, vitesse 3 du moyeu', '59'],  # 59.06
