@@ -38,6 +38,9 @@ void CadenceChart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         LayOut();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        gearLines_ = QPixmap();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -46,6 +49,7 @@ void CadenceChart::SetPlot(CadencePlot plot) {
         return;
     }
     plot_ = std::move(plot);
+    gearLines_ = QPixmap();
     LayOut();
     update();
 }
@@ -171,13 +175,65 @@ void CadenceChart::paintEvent(QPaintEvent*) {
     Paint(painter);
 }
 
+const QPixmap& CadenceChart::GearLines(const QRect& pixels, qreal ratio) {
+    if (!gearLines_.isNull() && gearLines_.devicePixelRatio() == ratio && gearLinesAt_ == pixels) {
+        return gearLines_;
+    }
+    gearLinesAt_ = pixels;
+    gearLines_ = QPixmap(pixels.size());
+    gearLines_.setDevicePixelRatio(ratio);
+    gearLines_.fill(Qt::transparent);
+    QPainter painter(&gearLines_);
+    // Whole device pixels off, so that every line falls on the pixels it
+    // would take drawn straight on the chart.
+    painter.translate(-QPointF(pixels.topLeft()) / ratio);
+    const QRectF plot = PlotArea();
+    painter.setClipRect(plot);
+    const QColor text = palette().color(QPalette::Active, QPalette::Text);
+    const QColor dimmed = palette().color(QPalette::Disabled, QPalette::Text);
+    const QPointF origin(XOf(0), YOf(0));
+    // The gears, one pen per chainring and mark, each drawn in one call. A
+    // hairline takes the rasteriser's fast path, which a wide or antialiased
+    // dashed pen never does, and straight lines need no smoothing. Many gears
+    // of a hub end on the same device pixel: snapped to it, they are the
+    // same line, drawn once.
+    for (int ring = 0; ring < plot_.rings.size(); ++ring) {
+        for (const bool crossChained : {false, true}) {
+            QList<QLineF> lines;
+            QSet<qint64> ends;
+            for (int i = 0; i < plot_.lines.size(); ++i) {
+                const CadenceLine& line = plot_.lines[i];
+                if (line.ring != ring || line.crossChained != crossChained) {
+                    continue;
+                }
+                const QPointF end = LineEnd(i);
+                const qint64 pixel = qRound64(end.y() * ratio);
+                if (!ends.contains(pixel)) {
+                    ends.insert(pixel);
+                    lines.append(QLineF(origin, QPointF(end.x(), pixel / ratio)));
+                }
+            }
+            if (lines.isEmpty()) {
+                continue;
+            }
+            painter.setPen(GearPen(crossChained ? dimmed : text, ring));
+            painter.drawLines(lines);
+        }
+    }
+    return gearLines_;
+}
+
+void CadenceChart::resizeEvent(QResizeEvent* event) {
+    gearLines_ = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
 void CadenceChart::Paint(QPainter& painter) {
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));
     painter.setFont(font());
     const QRectF plot = PlotArea();
     const QColor text = colours.color(QPalette::Active, QPalette::Text);
-    const QColor dimmed = colours.color(QPalette::Disabled, QPalette::Text);
     const QColor mid = colours.color(QPalette::Mid);
     const QPen gridPen(mid, 0);
     const QFontMetricsF metrics(font());
@@ -234,37 +290,13 @@ void CadenceChart::Paint(QPainter& painter) {
         painter.drawText(box, Qt::AlignCenter, bandText);
     }
 
-    // The gears, one pen per chainring and mark, each drawn in one call. A
-    // hairline takes the rasteriser's fast path, which a wide or antialiased
-    // dashed pen never does, and straight lines need no smoothing. Many gears
-    // of a hub end on the same device pixel: snapped to it, they are the
-    // same line, drawn once.
+    // The gears, drawn once for the plot as it is: a repaint, such as a
+    // gear chosen in the table, copies them.
     painter.setClipRect(plot);
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
     const QPointF origin(XOf(0), YOf(0));
-    for (int ring = 0; ring < plot_.rings.size(); ++ring) {
-        for (const bool crossChained : {false, true}) {
-            QList<QLineF> lines;
-            QSet<qint64> ends;
-            for (int i = 0; i < plot_.lines.size(); ++i) {
-                const CadenceLine& line = plot_.lines[i];
-                if (line.ring != ring || line.crossChained != crossChained) {
-                    continue;
-                }
-                const QPointF end = LineEnd(i);
-                const qint64 pixel = qRound64(end.y() * ratio);
-                if (!ends.contains(pixel)) {
-                    ends.insert(pixel);
-                    lines.append(QLineF(origin, QPointF(end.x(), pixel / ratio)));
-                }
-            }
-            if (lines.isEmpty()) {
-                continue;
-            }
-            painter.setPen(GearPen(crossChained ? dimmed : text, ring));
-            painter.drawLines(lines);
-        }
-    }
+    const QRect pixels = QRectF(plot.topLeft() * ratio, plot.size() * ratio).toAlignedRect();
+    painter.drawPixmap(QPointF(pixels.topLeft()) / ratio, GearLines(pixels, ratio));
 
     // The selected gear over the others, as wide as the target speed's line
     // is not, in its ring's style so that the key still names it.

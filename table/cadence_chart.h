@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMarginsF>
 #include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -82,6 +83,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayOut();
@@ -90,8 +92,14 @@ private:
     // A gear's line: a hairline of its ring's style, in the key as on the plot.
     QPen GearPen(const QColor& colour, int ring) const;
     QString Describe() const;
+    // The gears' lines over the plot's device pixels, transparent between
+    // them, kept until the plot, the size, the font or the palette changes:
+    // hundreds of lines the width of the plot cost far more than a copy.
+    const QPixmap& GearLines(const QRect& pixels, qreal ratio);
 
     CadencePlot plot_;
+    QPixmap gearLines_;
+    QRect gearLinesAt_; // the device pixels it covers
     QPointer<QItemSelectionModel> selection_;
     QMarginsF margins_;
     int cadenceMax_ = 120;

@@ -231,6 +231,33 @@ private Q_SLOTS:
         QVERIFY(!Holds(Render(chart), onSecond, highlight, 2));
     }
 
+    // The lines are kept between paints: a new plot, palette or size draws them again.
+    void a_new_plot_palette_or_size_draws_the_lines_again() {
+        CadenceChart chart;
+        QPalette dark = Dark();
+        chart.setPalette(dark);
+        chart.resize(800, 400);
+        const CadencePlot one{{44}, {{0.5, 0, false}}, 80, 100, std::nullopt};
+        CadencePlot other = one;
+        other.lines.append({0.25, 0, false}); // the same axes: 3.6 km/h the highest
+        chart.SetPlot(one);
+        const QColor text = dark.color(QPalette::Active, QPalette::Text);
+        const auto onLine = [&](double metres) {
+            return QPointF(chart.XOf(50), chart.YOf(metres * 50 * 0.06));
+        };
+        QVERIFY(!Holds(Render(chart), onLine(0.25), text, 1));
+        chart.SetPlot(other);
+        QVERIFY(Holds(Render(chart), onLine(0.25), text, 1));
+        const QColor green(0, 200, 0);
+        dark.setColor(QPalette::Active, QPalette::Text, green);
+        chart.setPalette(dark);
+        QVERIFY(Holds(Render(chart), onLine(0.25), green, 1));
+        chart.resize(600, 300);
+        const QImage smaller = Render(chart);
+        QVERIFY(Holds(smaller, onLine(0.25), green, 1));
+        QVERIFY(Holds(smaller, onLine(0.5), green, 1));
+    }
+
     void says_what_it_shows_with_the_languages_figures() {
         CadenceChart chart;
         QVERIFY(!chart.accessibleName().isEmpty());
