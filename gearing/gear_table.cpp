@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 namespace gearing {
 namespace {
@@ -123,18 +124,44 @@ bool Overlap(const Ratio& a, const Ratio& b) {
     return left >= right ? 100 * left < 103 * right : 100 * right < 103 * left;
 }
 
+bool Smaller(const Ratio& a, const Ratio& b) {
+    return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
+// A gear overlaps when one of another chainring lies within 3 %. In order of
+// ratio, the gears within 3 % of one stand next to it, so each looks on either
+// side only as far as the first gear 3 % away: hundreds of hub gears are
+// compared with their few neighbours, not with every other gear.
 void MarkOverlaps(GearTable& table) {
+    const std::size_t count = table.cells.size();
     std::vector<Ratio> ratios;
-    ratios.reserve(table.cells.size());
+    ratios.reserve(count);
     for (const GearCell& cell : table.cells) {
         ratios.push_back(RatioOf(cell, table));
     }
-    for (std::size_t i = 0; i < table.cells.size(); ++i) {
-        GearCell& cell = table.cells[i];
-        for (std::size_t other = 0; other < table.cells.size() && !cell.overlaps; ++other) {
-            cell.overlaps =
-                table.cells[other].chainring != cell.chainring && Overlap(ratios[i], ratios[other]);
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return Smaller(ratios[a], ratios[b]); });
+    // Whether a gear of another chainring lies within 3 % of the k-th in
+    // order, looking down from it, then up.
+    const auto overlapsAnother = [&](std::size_t k) {
+        const Ratio& ratio = ratios[order[k]];
+        const int ring = table.cells[order[k]].chainring;
+        for (std::size_t j = k; j-- > 0 && Overlap(ratio, ratios[order[j]]);) {
+            if (table.cells[order[j]].chainring != ring) {
+                return true;
+            }
         }
+        for (std::size_t j = k + 1; j < count && Overlap(ratio, ratios[order[j]]); ++j) {
+            if (table.cells[order[j]].chainring != ring) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        table.cells[order[k]].overlaps = overlapsAnother(k);
     }
 }
 

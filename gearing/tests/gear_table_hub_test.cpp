@@ -1,7 +1,10 @@
 #include "gearing/gear_table.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,6 +177,46 @@ TEST(ChainlineTable, FrameDataDecideEvenOnFewCogs) {
     const GearTable ruled = *ComputeGearTable(setup);
     for (const gearing::GearCell& cell : ruled.cells) {
         EXPECT_FALSE(cell.crossChained);
+    }
+}
+
+// Each gear told against every other, as the rule reads: a gear of another
+// chainring less than 3 % away, exactly. Hundreds of hub gears, a single
+// ring, and a double without a hub.
+TEST(HubTable, OverlapsAreGearsWithinThreePercentOfAnotherRingsGear) {
+    const std::vector<std::vector<int>> ringSets = {{26, 36, 48}, {38}, {34, 50}};
+    for (const std::vector<int>& rings : ringSets) {
+        gearing::Setup setup;
+        setup.chainrings = rings;
+        setup.cassette = {11, 12, 13, 14, 15, 16, 17, 19, 21, 23, 25, 28, 31, 34};
+        if (rings.size() != 2) {
+            setup.hub = gearing::HubChoice::FromPreset("rohloff-14");
+        }
+        const GearTable table = *ComputeGearTable(setup);
+        const auto ratio = [&](const gearing::GearCell& cell) {
+            const calc::Fraction hub =
+                cell.hubGear == 0 ? calc::Fraction{1, 1}
+                                  : table.hub->gears[static_cast<std::size_t>(cell.hubGear - 1)];
+            return std::pair<std::int64_t, std::int64_t>(cell.chainring * hub.numerator,
+                                                         cell.cog * hub.denominator);
+        };
+        int overlapping = 0;
+        for (const gearing::GearCell& cell : table.cells) {
+            const auto [p, q] = ratio(cell);
+            bool expected = false;
+            for (const gearing::GearCell& other : table.cells) {
+                const auto [r, s] = ratio(other);
+                const std::int64_t a = p * s;
+                const std::int64_t b = r * q;
+                expected = expected || (other.chainring != cell.chainring &&
+                                        100 * std::max(a, b) < 103 * std::min(a, b));
+            }
+            EXPECT_EQ(cell.overlaps, expected)
+                << cell.chainring << " x " << cell.cog << " hub gear " << cell.hubGear;
+            overlapping += cell.overlaps ? 1 : 0;
+        }
+        // Not a vacuous pass: with two rings or more, some gears overlap.
+        EXPECT_EQ(overlapping > 0, rings.size() > 1);
     }
 }
 
