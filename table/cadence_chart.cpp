@@ -31,6 +31,8 @@ QString TenthsFigure(int tenths) {
 CadenceChart::CadenceChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Graphique des vitesses selon la cadence"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Paint fills the whole widget: nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     LayOut();
 }
 

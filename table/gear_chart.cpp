@@ -21,6 +21,8 @@ constexpr double kTicks[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20
 GearChart::GearChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Graphique des développements"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Paint fills the whole widget: nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     LayOutTickLabels();
 }
 
