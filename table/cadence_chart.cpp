@@ -225,11 +225,6 @@ const QPixmap& CadenceChart::GearLines(const QRect& pixels, qreal ratio) {
     return gearLines_;
 }
 
-void CadenceChart::resizeEvent(QResizeEvent* event) {
-    gearLines_ = QPixmap();
-    QWidget::resizeEvent(event);
-}
-
 void CadenceChart::Paint(QPainter& painter) {
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));

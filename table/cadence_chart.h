@@ -83,7 +83,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayOut();
@@ -93,8 +92,9 @@ private:
     QPen GearPen(const QColor& colour, int ring) const;
     QString Describe() const;
     // The gears' lines over the plot's device pixels, transparent between
-    // them, kept until the plot, the size, the font or the palette changes:
-    // hundreds of lines the width of the plot cost far more than a copy.
+    // them, kept until the plot, the font or the palette changes, or the plot
+    // covers other pixels (a new size or density): hundreds of lines the
+    // width of the plot cost far more than a copy.
     const QPixmap& GearLines(const QRect& pixels, qreal ratio);
 
     CadencePlot plot_;

@@ -290,17 +290,22 @@ double GearChart::XIn(const QRectF& plot, double metres) const {
     return plot.left() + plot.width() * (std::log(metres) - logMin_) / logSpan_;
 }
 
+double GearChart::RowCentre(const QRectF& plot, double row) const {
+    return plot.top() + plot.height() / RowCount() * (row + 0.5);
+}
+
+double GearChart::ComparedRowCentre(const QRectF& plot, int ring) const {
+    return RowCentre(plot, static_cast<double>(rings_.size() + comparedRows_[ring]));
+}
+
 QPointF GearChart::MarkCentre(int ring, int mark) const {
     const QRectF plot = PlotArea();
-    const double rowHeight = plot.height() / RowCount();
-    return {XOf(rings_[ring].marks[mark].metres), plot.top() + rowHeight * (rows_[ring] + 0.5)};
+    return {XIn(plot, rings_[ring].marks[mark].metres), RowCentre(plot, rows_[ring])};
 }
 
 QPointF GearChart::ComparedMarkCentre(int ring, int mark) const {
     const QRectF plot = PlotArea();
-    const double rowHeight = plot.height() / RowCount();
-    const double row = static_cast<double>(rings_.size() + comparedRows_[ring]);
-    return {XOf(compared_[ring].marks[mark].metres), plot.top() + rowHeight * (row + 0.5)};
+    return {XIn(plot, compared_[ring].marks[mark].metres), ComparedRowCentre(plot, ring)};
 }
 
 QSize GearChart::sizeHint() const {
@@ -358,7 +363,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
     const QSizeF markSize = plainMark.deviceIndependentSize();
     const QPointF toCorner(-markSize.width() / 2, -markSize.height() / 2);
     for (int ring = 0; ring < rings_.size(); ++ring) {
-        const double y = plot.top() + rowHeight * (rows_[ring] + 0.5);
+        const double y = RowCentre(plot, rows_[ring]);
         painter.setPen(text);
         const QStaticText& label = ringLabels_[ring];
         painter.drawStaticText(
@@ -390,11 +395,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
         const QPixmap& plainRing = Mark(2, text, markRadius);
         const QPixmap& dimmedRing = Mark(3, dimmed, markRadius);
         for (int ring = 0; ring < compared_.size(); ++ring) {
-            const double y = top + rowHeight * (comparedRows_[ring] + 0.5);
-            // Where ComparedMarkCentre puts them, to the last bit.
-            const double markY =
-                plot.top() +
-                rowHeight * (static_cast<double>(rings_.size() + comparedRows_[ring]) + 0.5);
+            const double y = ComparedRowCentre(plot, ring);
             painter.setPen(text);
             const QStaticText& label = comparedLabels_[ring];
             painter.drawStaticText(
@@ -405,9 +406,9 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
             for (int mark = 0; mark < compared_[ring].marks.size(); ++mark) {
                 const bool crossChained = compared_[ring].marks[mark].crossChained;
                 if (onScreen) {
-                    painter.drawPixmap(
-                        QPointF(XIn(plot, compared_[ring].marks[mark].metres), markY) + toCorner,
-                        crossChained ? dimmedRing : plainRing);
+                    painter.drawPixmap(QPointF(XIn(plot, compared_[ring].marks[mark].metres), y) +
+                                           toCorner,
+                                       crossChained ? dimmedRing : plainRing);
                     continue;
                 }
                 painter.setRenderHint(QPainter::Antialiasing);

@@ -92,6 +92,10 @@ private:
     QRectF PlotArea() const;
     // XOf in a plot area already worked out: a paint places every mark in the same one.
     double XIn(const QRectF& plot, double metres) const;
+    // The height of a row's centre in a plot area, the first setup's rows
+    // counted from the top, then the compared setup's under them.
+    double RowCentre(const QRectF& plot, double row) const;
+    double ComparedRowCentre(const QRectF& plot, int ring) const;
     int RowHeight() const;
     // Rows of both setups, at least one.
     int RowCount() const;

@@ -40,6 +40,16 @@ gearing::Setup HubSetup(int ringShift) {
     return setup;
 }
 
+// Measures a repeated edit after one first edit that is not measured: the
+// first paint lays the views out for the setup just opened, restored or
+// shown, which is not an edit's cost.
+template <typename Edit> void MeasureAfterAFirst(Edit edit) {
+    edit();
+    QBENCHMARK {
+        edit();
+    }
+}
+
 } // namespace
 
 class TableBench : public QObject {
@@ -86,11 +96,7 @@ private Q_SLOTS:
             view->repaint();
             chart->repaint();
         };
-        // The first paint lays the views out for the setup just shown: not an edit's cost.
-        edit();
-        QBENCHMARK {
-            edit();
-        }
+        MeasureAfterAFirst(edit);
         QVERIFY(window.isWindowModified());
     }
 
@@ -142,10 +148,7 @@ private Q_SLOTS:
             }
             chart->repaint();
         };
-        edit(); // the layout for the file opened
-        QBENCHMARK {
-            edit();
-        }
+        MeasureAfterAFirst(edit);
         QVERIFY(window.isWindowModified());
     }
 
@@ -178,10 +181,7 @@ private Q_SLOTS:
             view->repaint();
             shown->repaint();
         };
-        edit(); // the layout for the setup restored and the tab chosen
-        QBENCHMARK {
-            edit();
-        }
+        MeasureAfterAFirst(edit);
         QVERIFY(window.CurrentSetup().hub.has_value());
     }
 
@@ -204,10 +204,7 @@ private Q_SLOTS:
             view->setCurrentIndex(cells[turn++ % 2]);
             cadence->repaint();
         };
-        select(); // the layout for the setup restored and the tab chosen
-        QBENCHMARK {
-            select();
-        }
+        MeasureAfterAFirst(select);
         QVERIFY(cadence->SelectedLine().has_value());
     }
 };
