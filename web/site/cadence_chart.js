@@ -20,8 +20,7 @@ const kStyles = ['solid', 'dashed', 'dotted'];
 
 // A target speed's figure, in the language: « 25,5 ».
 export function tenthsFigure(kmh) {
-    const text = kmh.toFixed(1);
-    return i18n.language() === 'fr' ? text.replace('.', ',') : text;
+    return i18n.decimalText(kmh.toFixed(1));
 }
 
 // The axes: cadence to 20 rpm past the band's top at least, speed to a whole

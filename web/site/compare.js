@@ -5,10 +5,6 @@
 import * as i18n from './i18n.js';
 import {fileFaultText} from './faults.js';
 
-function decimal(text) {
-    return i18n.language() === 'fr' ? text.replace('.', ',') : text;
-}
-
 // A gear of a table by its cell's index: « Plateau 50, pignon 11 »…
 function gearName(table, index) {
     const rings = table.chainrings.length;
@@ -153,9 +149,9 @@ export class Comparison {
         this.root.querySelector('#compare-table thead').replaceChildren(head);
         this.root.querySelector('#compare-table tbody').replaceChildren(
             ...result.matches.map(([gear, nearest, difference]) => row(
-                gearName(first, gear), decimal(first.cells[gear][0]),
-                gearName(second, nearest), decimal(second.cells[nearest][0]),
-                decimal(difference))));
+                gearName(first, gear), i18n.decimalText(first.cells[gear][0]),
+                gearName(second, nearest), i18n.decimalText(second.cells[nearest][0]),
+                i18n.decimalText(difference))));
         this.showSummary(first, second, result.summary);
         for (const id of ['compare-results', 'compare-close', 'compare-csv']) {
             this.root.querySelector(`#${id}`).hidden = false;
@@ -176,16 +172,16 @@ export class Comparison {
 
     showSummary(first, second, summary) {
         const gear = (table, index) =>
-            `${decimal(table.cells[index][0])}\u00a0m (${gearName(table, index)})`;
+            `${i18n.decimalText(table.cells[index][0])}\u00a0m (${gearName(table, index)})`;
         const [rangeA, rangeB] = summary.range;
         const points = rangeB - rangeA;
         this.root.querySelector('#compare-summary thead').replaceChildren(
             this.headerRow(true, 'compareFirst', 'compareSecond', 'compareDifference'));
         this.root.querySelector('#compare-summary tbody').replaceChildren(
             row(i18n.text('compareLowest'), gear(first, summary.lowest[0]),
-                gear(second, summary.lowest[1]), `${decimal(summary.lowest[2])}\u00a0%`),
+                gear(second, summary.lowest[1]), `${i18n.decimalText(summary.lowest[2])}\u00a0%`),
             row(i18n.text('compareHighest'), gear(first, summary.highest[0]),
-                gear(second, summary.highest[1]), `${decimal(summary.highest[2])}\u00a0%`),
+                gear(second, summary.highest[1]), `${i18n.decimalText(summary.highest[2])}\u00a0%`),
             row(i18n.text('compareRange'), `${rangeA}\u00a0%`, `${rangeB}\u00a0%`,
                 i18n.text('comparePoints', points > 0 ? `+${points}` : String(points))));
     }

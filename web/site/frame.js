@@ -22,8 +22,7 @@ export function frameFaultBox(field) {
 
 // A tenths value as the language writes it: 43.5 → « 43,5 », 410 → « 410 ».
 function tenthsText(value) {
-    const text = String(value);
-    return i18n.language() === 'fr' ? text.replace('.', ',') : text;
+    return i18n.decimalText(String(value));
 }
 
 export class FrameFields {

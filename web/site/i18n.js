@@ -352,6 +352,12 @@ export function integerText(value) {
     return String(value).replace(/\B(?=(\d{3})+$)/gu, current === 'fr' ? '\u202f' : ',');
 }
 
+// A figure with its decimal point as the language writes it: « 10,40 » in
+// French. Files and the CSV keep their ".".
+export function decimalText(text) {
+    return current === 'fr' ? text.replace('.', ',') : text;
+}
+
 export function applyTexts(root) {
     document.documentElement.lang = current;
     document.title = text('title');

@@ -4,10 +4,7 @@
 // the core's (gearing's ShiftSchedule); this only words them.
 import * as i18n from './i18n.js';
 import {tenthsFigure} from './cadence_chart.js';
-
-function decimal(text) {
-    return i18n.language() === 'fr' ? text.replace('.', ',') : text;
-}
+import {setText} from './set_text.js';
 
 // The columns a setup has, each with its header and its text for a gear.
 function columnsOf(setup, table) {
@@ -17,20 +14,14 @@ function columnsOf(setup, table) {
         ['ring', () => i18n.text('shiftRing'), (g) => i18n.integerText(g.ring)],
         ['cog', () => i18n.text('shiftCog'), (g) => i18n.integerText(g.cog)],
         hub && ['hub', () => i18n.text('shiftHubGear'), (g) => i18n.integerText(g.hubGear)],
-        ['development', () => i18n.text('shiftDevelopment'), (g) => decimal(g.cell[0])],
+        ['development', () => i18n.text('shiftDevelopment'), (g) => i18n.decimalText(g.cell[0])],
         target && ['target', () => i18n.text('shiftAtTarget', tenthsFigure(setup.targetSpeed)),
-                   (g) => decimal(g.cell[9])],
+                   (g) => i18n.decimalText(g.cell[9])],
         ['next', () => i18n.text('shiftNext'), (g) => (g.next < 0 ? i18n.text('shiftLongest')
             : i18n.text('shiftNextGear', g.ring, table.cogs[g.next], table.hubGears[g.next] ?? 0))],
         ['after', () => i18n.text('shiftAfter', setup.cadenceBand[1]),
          (g) => (g.next < 0 ? '' : i18n.integerText(g.after))],
     ].filter(Boolean);
-}
-
-function setText(node, text) {
-    if (node.textContent !== text) {
-        node.textContent = text;
-    }
 }
 
 export class ShiftSchedule {

@@ -5,6 +5,7 @@ import * as i18n from './i18n.js';
 import {fileFaultText, knowHubPresets} from './faults.js';
 import {parseTeeth, teethText} from './teeth.js';
 import {Chart} from './chart.js';
+import {setText} from './set_text.js';
 import {ResultTabs} from './result_tabs.js';
 import {HubField, hubFaultBox} from './hub.js';
 import {FrameFields, frameFaultBox} from './frame.js';
@@ -19,19 +20,6 @@ const kFieldBoxes = {
     circumference: 'circumference', crankLength: 'crank', cadence: 'cadence', cadenceBand: 'band-min',
 };
 
-// Writes a text only when it differs: an unchanged node costs no layout.
-// The element's one text node takes the new text, so that the browser keeps
-// its box and only measures the text again.
-function setText(node, text) {
-    const only = node.firstChild;
-    if (only && only.nodeType === Node.TEXT_NODE && !only.nextSibling) {
-        if (only.data !== text) {
-            only.data = text;
-        }
-    } else if (node.textContent !== text) {
-        node.textContent = text;
-    }
-}
 
 // Likewise for a cell of the table, whose last text is kept beside it.
 function write(shown, text) {
@@ -39,10 +27,6 @@ function write(shown, text) {
         setText(shown.td ?? shown.th, text);
         shown.text = text;
     }
-}
-
-function decimal(text) {
-    return i18n.language() === 'fr' ? text.replace('.', ',') : text;
 }
 
 export class GearTableView {
@@ -186,7 +170,7 @@ export class GearTableView {
         if (this.box('tyres').disabled !== (given !== 'tyre')) {
             this.box('tyres').disabled = given !== 'tyre';
         }
-        value('crank', decimal(s.crankLength.toFixed(1)));
+        value('crank', i18n.decimalText(s.crankLength.toFixed(1)));
         value('cadence', String(s.cadence));
         value('band-min', String(s.cadenceBand[0]));
         value('band-max', String(s.cadenceBand[1]));
@@ -349,7 +333,7 @@ export class GearTableView {
         this.layOut(t);
         t.cells.forEach((cell, index) => {
             const shown = this.cells[index];
-            const figure = decimal(cell[column]);
+            const figure = i18n.decimalText(cell[column]);
             const marks = `${cell[8] ? ' ≈' : ''}${cell[11] ? ' !' : ''}`;
             write(shown, `${figure}${marks}`);
             const className = [cell[7] && 'cross', cell[8] && 'overlap', cell[11] && 'below-hub']
@@ -359,7 +343,7 @@ export class GearTableView {
                 shown.className = className;
             }
         });
-        t.steps.forEach((step, row) => write(this.stepCells[row], step ? `${decimal(step)} %` : ''));
+        t.steps.forEach((step, row) => write(this.stepCells[row], step ? `${i18n.decimalText(step)} %` : ''));
         if (this.pointed) {
             this.describe(this.pointed);
         }
@@ -403,7 +387,7 @@ export class GearTableView {
         const row = Math.floor(index / rings);
         td.title = i18n.text('cellDescription', t.chainrings[index % rings], t.cogs[row],
                              t.hubGears[row] ?? 0,
-                             t.cells[index].map((v) => (typeof v === 'string' ? decimal(v) : v)),
+                             t.cells[index].map((v) => (typeof v === 'string' ? i18n.decimalText(v) : v)),
                              this.setup);
     }
 
