@@ -9,6 +9,8 @@
 #include "table/table_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -40,14 +42,63 @@ gearing::Setup HubSetup(int ringShift) {
     return setup;
 }
 
+// Counts the paints of the widgets that an edit must repaint, so that a case
+// proves it measured them.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* widget : widgets) {
+            widget->installEventFilter(this);
+            paints_[widget] = 0;
+        }
+    }
+    // Whether every widget was painted exactly as often as asked.
+    bool EachPainted(int times) const {
+        return std::all_of(paints_.cbegin(), paints_.cend(),
+                           [times](int paints) { return paints == times; });
+    }
+    QString Counts() const {
+        QStringList counts;
+        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
+            counts << QStringLiteral("%1 %2").arg(it.key()->objectName()).arg(it.value());
+        }
+        return counts.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_[watched];
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> paints_;
+};
+
+// What the event loop does next after an edit: the window paints what the
+// edit changed, once, every widget in one pass.
+void PaintWhatChanged(QWidget& window) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+}
+
 // Measures a repeated edit after one first edit that is not measured: the
 // first paint lays the views out for the setup just opened, restored or
-// shown, which is not an edit's cost.
-template <typename Edit> void MeasureAfterAFirst(Edit edit) {
+// shown, which is not an edit's cost. Each measured edit must paint each of
+// the painted widgets once.
+template <typename Edit>
+void MeasureAfterAFirst(Edit edit, std::initializer_list<QWidget*> painted) {
     edit();
+    PaintCounter counter(painted);
+    int edits = 0;
     QBENCHMARK {
         edit();
+        ++edits;
     }
+    QVERIFY2(counter.EachPainted(edits),
+             qPrintable(QStringLiteral("%1 edits painted %2").arg(edits).arg(counter.Counts())));
 }
 
 } // namespace
@@ -93,10 +144,9 @@ private Q_SLOTS:
         const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
-            view->repaint();
-            chart->repaint();
+            PaintWhatChanged(window);
         };
-        MeasureAfterAFirst(edit);
+        MeasureAfterAFirst(edit, {view->viewport(), chart});
         QVERIFY(window.isWindowModified());
     }
 
@@ -142,13 +192,13 @@ private Q_SLOTS:
         const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
-            view->repaint();
-            if (compared) {
-                comparison->repaint();
-            }
-            chart->repaint();
+            PaintWhatChanged(window);
         };
-        MeasureAfterAFirst(edit);
+        if (compared) {
+            MeasureAfterAFirst(edit, {view->viewport(), comparison->viewport(), chart});
+        } else {
+            MeasureAfterAFirst(edit, {view->viewport(), chart});
+        }
         QVERIFY(window.isWindowModified());
     }
 
@@ -171,17 +221,21 @@ private Q_SLOTS:
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("results"));
         QCOMPARE(view->model()->rowCount(), 14 * 14);
         tabs->setCurrentIndex(tab);
-        QWidget* shown = tabs->currentWidget();
+        // What the tab paints: the chart itself, or the schedule's cells.
+        QWidget* shown = tab == ResultTabs::Cadences
+                             ? static_cast<QWidget*>(window.findChild<CadenceChart*>(
+                                   QStringLiteral("cadenceChart")))
+                             : window.findChild<QTableView*>(QStringLiteral("shiftSchedule"))
+                                   ->viewport();
         QVERIFY(shown->isVisible());
         const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
         const auto edit = [&] {
             tyre->setText(tyres[turn++ % 2]);
             Q_EMIT tyre->editingFinished();
-            view->repaint();
-            shown->repaint();
+            PaintWhatChanged(window);
         };
-        MeasureAfterAFirst(edit);
+        MeasureAfterAFirst(edit, {view->viewport(), shown});
         QVERIFY(window.CurrentSetup().hub.has_value());
     }
 
@@ -202,9 +256,9 @@ private Q_SLOTS:
         int turn = 0;
         const auto select = [&] {
             view->setCurrentIndex(cells[turn++ % 2]);
-            cadence->repaint();
+            PaintWhatChanged(window);
         };
-        MeasureAfterAFirst(select);
+        MeasureAfterAFirst(select, {cadence});
         QVERIFY(cadence->SelectedLine().has_value());
     }
 };
