@@ -62,7 +62,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent)
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wrapped, and not selectable: a selectable label lays its text out as a
+    // document, at several widths, whenever it changes, which at every edit
+    // cost more than the whole comparison.
     summary_->setWordWrap(true);
 
     view_->setModel(model_);
