@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <initializer_list>
 
 using namespace table;
 
@@ -222,11 +225,11 @@ private Q_SLOTS:
         QCOMPARE(view->model()->rowCount(), 14 * 14);
         tabs->setCurrentIndex(tab);
         // What the tab paints: the chart itself, or the schedule's cells.
-        QWidget* shown = tab == ResultTabs::Cadences
-                             ? static_cast<QWidget*>(window.findChild<CadenceChart*>(
-                                   QStringLiteral("cadenceChart")))
-                             : window.findChild<QTableView*>(QStringLiteral("shiftSchedule"))
-                                   ->viewport();
+        QWidget* shown =
+            tab == ResultTabs::Cadences
+                ? static_cast<QWidget*>(
+                      window.findChild<CadenceChart*>(QStringLiteral("cadenceChart")))
+                : window.findChild<QTableView*>(QStringLiteral("shiftSchedule"))->viewport();
         QVERIFY(shown->isVisible());
         const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
