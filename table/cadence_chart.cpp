@@ -1,5 +1,6 @@
 #include "table/cadence_chart.h"
 
+#include "table/hairline.h"
 #include "table/language.h"
 
 #include <QEvent>
@@ -232,7 +233,6 @@ void CadenceChart::Paint(QPainter& painter) {
     const QRectF plot = PlotArea();
     const QColor text = colours.color(QPalette::Active, QPalette::Text);
     const QColor mid = colours.color(QPalette::Mid);
-    const QPen gridPen(mid, 0);
     const QFontMetricsF metrics(font());
 
     // The band: a tint and a hatch, which a black and white print keeps.
@@ -245,8 +245,7 @@ void CadenceChart::Paint(QPainter& painter) {
     double labelEnd = plot.left() - metrics.horizontalAdvance(QStringLiteral("0"));
     for (int rpm = 0; rpm <= cadenceMax_; rpm += kCadenceStep) {
         const double x = XOf(rpm);
-        painter.setPen(gridPen);
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        DrawHairline(painter, QLineF(x, plot.top(), x, plot.bottom()), mid);
         const QString figure = locale.toString(rpm);
         const double width = metrics.horizontalAdvance(figure);
         if (x - width / 2 < labelEnd) {
@@ -258,8 +257,7 @@ void CadenceChart::Paint(QPainter& painter) {
     }
     for (int kmh = 0; kmh <= speedMax_; kmh += speedStep_) {
         const double y = YOf(kmh);
-        painter.setPen(gridPen);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        DrawHairline(painter, QLineF(plot.left(), y, plot.right(), y), mid);
         const QString figure = locale.toString(kmh);
         painter.setPen(text);
         painter.drawText(QPointF(plot.left() - 6 - metrics.horizontalAdvance(figure),
@@ -343,8 +341,7 @@ void CadenceChart::Paint(QPainter& painter) {
 
     if (!order.isEmpty()) {
         painter.fillRect(key, colours.color(QPalette::Base));
-        painter.setPen(gridPen);
-        painter.drawRect(key);
+        DrawHairFrame(painter, key, mid);
         for (int i = 0; i < order.size(); ++i) {
             const double y = key.top() + 4 + (i + 0.5) * metrics.height();
             painter.setPen(GearPen(text, order[i]));
@@ -356,8 +353,7 @@ void CadenceChart::Paint(QPainter& painter) {
         }
     }
     painter.setClipping(false);
-    painter.setPen(gridPen);
-    painter.drawRect(plot);
+    DrawHairFrame(painter, plot, mid);
 }
 
 } // namespace table

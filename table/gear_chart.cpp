@@ -1,5 +1,7 @@
 #include "table/gear_chart.h"
 
+#include "table/hairline.h"
+
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -331,7 +333,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
     const QRectF plot = PlotArea();
     const QColor text = colours.color(QPalette::Active, QPalette::Text);
     const QColor dimmed = colours.color(QPalette::Disabled, QPalette::Text);
-    const QPen gridPen(colours.color(QPalette::Mid), 0);
+    const QColor grid = colours.color(QPalette::Mid);
 
     // Grid lines and the axis labels under them.
     painter.setFont(font());
@@ -342,8 +344,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
             continue;
         }
         const double x = XOf(kTicks[i]);
-        painter.setPen(gridPen);
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        DrawHairline(painter, QLineF(x, plot.top(), x, plot.bottom()), grid);
         painter.setPen(text);
         // A label that would run into the one before it is left out; its line stays.
         const QStaticText& label = tickLabels_[i];
@@ -368,8 +369,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
         const QStaticText& label = ringLabels_[ring];
         painter.drawStaticText(
             QPointF(plot.left() - 8 - label.size().width(), y - label.size().height() / 2), label);
-        painter.setPen(gridPen);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        DrawHairline(painter, QLineF(plot.left(), y, plot.right(), y), grid);
         for (int mark = 0; mark < rings_[ring].marks.size(); ++mark) {
             const bool crossChained = rings_[ring].marks[mark].crossChained;
             if (onScreen) {
@@ -390,8 +390,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
     if (!compared_.isEmpty()) {
         // The compared setup's rows, below a line that parts them from the first's.
         const double top = plot.top() + rowHeight * static_cast<double>(rings_.size());
-        painter.setPen(QPen(text, 0));
-        painter.drawLine(QPointF(plot.left(), top), QPointF(plot.right(), top));
+        DrawHairline(painter, QLineF(plot.left(), top, plot.right(), top), text);
         const QPixmap& plainRing = Mark(2, text, markRadius);
         const QPixmap& dimmedRing = Mark(3, dimmed, markRadius);
         for (int ring = 0; ring < compared_.size(); ++ring) {
@@ -401,8 +400,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
             painter.drawStaticText(
                 QPointF(plot.left() - 8 - label.size().width(), y - label.size().height() / 2),
                 label);
-            painter.setPen(gridPen);
-            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            DrawHairline(painter, QLineF(plot.left(), y, plot.right(), y), grid);
             for (int mark = 0; mark < compared_[ring].marks.size(); ++mark) {
                 const bool crossChained = compared_[ring].marks[mark].crossChained;
                 if (onScreen) {
@@ -429,8 +427,7 @@ void GearChart::Paint(QPainter& painter, ChartPaint how) {
                             markRadius + 3);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    painter.setPen(gridPen);
-    painter.drawRect(plot);
+    DrawHairFrame(painter, plot, grid);
 }
 
 void GearChart::PaintLegend(QPainter& painter, const QColor& text, double radius) {
