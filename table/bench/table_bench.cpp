@@ -45,6 +45,13 @@ gearing::Setup HubSetup(int ringShift) {
     return setup;
 }
 
+// The tyre of an edit: fifty widths in turn on one rim, so that an edit's
+// figures are new to the views' caches of laid-out texts, as a rider's are,
+// and no edit's wheel is the one before's.
+QString TyreOfEdit(int edit, int rim) {
+    return QStringLiteral("%1-%2").arg(25 + edit % 50).arg(rim);
+}
+
 // Counts the paints of the widgets that an edit must repaint, so that a case
 // proves it measured them.
 class PaintCounter : public QObject {
@@ -142,10 +149,9 @@ private Q_SLOTS:
         cassette->setText(QStringLiteral("11-12-13-14-15-16-17-18-19-21-23-25-28-32"));
         Q_EMIT cassette->editingFinished();
         QCOMPARE(window.CurrentSetup(), LargestTable());
-        const QString tyres[] = {QStringLiteral("28-622"), QStringLiteral("25-622")};
         int turn = 0;
         const auto edit = [&] {
-            tyre->setText(tyres[turn++ % 2]);
+            tyre->setText(TyreOfEdit(turn++, 622));
             Q_EMIT tyre->editingFinished();
             PaintWhatChanged(window);
         };
@@ -190,10 +196,9 @@ private Q_SLOTS:
         QCOMPARE(comparison->isVisible(), compared);
         QCOMPARE(comparison->model()->rowCount(), compared ? 588 : 0);
         QCOMPARE(chart->ComparedRings().size(), compared ? 3 : 0);
-        const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
         const auto edit = [&] {
-            tyre->setText(tyres[turn++ % 2]);
+            tyre->setText(TyreOfEdit(turn++, 559));
             Q_EMIT tyre->editingFinished();
             PaintWhatChanged(window);
         };
@@ -231,10 +236,9 @@ private Q_SLOTS:
                       window.findChild<CadenceChart*>(QStringLiteral("cadenceChart")))
                 : window.findChild<QTableView*>(QStringLiteral("shiftSchedule"))->viewport();
         QVERIFY(shown->isVisible());
-        const QString tyres[] = {QStringLiteral("54-559"), QStringLiteral("50-559")};
         int turn = 0;
         const auto edit = [&] {
-            tyre->setText(tyres[turn++ % 2]);
+            tyre->setText(TyreOfEdit(turn++, 559));
             Q_EMIT tyre->editingFinished();
             PaintWhatChanged(window);
         };
