@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 
 namespace table {
@@ -24,6 +25,24 @@ bool NeedsTheStyle(const QStyleOptionViewItem& cell) {
 }
 
 } // namespace
+
+CellDelegate::CellDelegate(QTableView* view) : QStyledItemDelegate(view), drawsGrid_(true) {
+    view->setShowGrid(false);
+}
+
+QRect CellDelegate::DrawGrid(QPainter* painter, const QStyleOptionViewItem& option) {
+    // Where the view draws it: along the cell's bottom, and its right, or
+    // its left from right to left.
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    const QColor grid = QColor::fromRgba(static_cast<QRgb>(
+        style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+    const QRect& whole = option.rect;
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    painter->fillRect(
+        QRect(rightToLeft ? whole.left() : whole.right(), whole.top(), 1, whole.height()), grid);
+    painter->fillRect(QRect(whole.left(), whole.bottom(), whole.width(), 1), grid);
+    return whole.adjusted(rightToLeft ? 1 : 0, 0, rightToLeft ? 0 : -1, -1);
+}
 
 const QStaticText& CellDelegate::LaidOut(const QString& text, const QFont& font) const {
     auto sameFont = std::find_if(fonts_.begin(), fonts_.end(),
@@ -52,6 +71,9 @@ const QStaticText& CellDelegate::LaidOut(const QString& text, const QFont& font)
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
+    if (drawsGrid_) {
+        cell.rect = DrawGrid(painter, option);
+    }
     initStyleOption(&cell, index);
     const QString text = cell.text;
     cell.text.clear();

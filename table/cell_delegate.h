@@ -6,6 +6,8 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 namespace table {
 
 // Draws a cell like the standard delegate, its text from a cache of laid-out
@@ -17,13 +19,22 @@ class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // Draws the cells only, for a view that draws its own grid, if any.
+    explicit CellDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    // Draws a table view's cells and, in its place, its grid: the same
+    // pixels, filled along each cell's edge, where the view strokes each
+    // line pixel by pixel, at a tenth of a large table's edit.
+    explicit CellDelegate(QTableView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+    // The grid's pixels on the cell's edges; returns what is left for the cell.
+    static QRect DrawGrid(QPainter* painter, const QStyleOptionViewItem& option);
+
+    bool drawsGrid_ = false;
 
     // The texts laid out in one font: a table shows two or three fonts, and
     // comparing fonts costs far less than making a key of each.

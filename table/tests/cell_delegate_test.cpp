@@ -108,6 +108,40 @@ private Q_SLOTS:
         QCOMPARE(selected.text, 0);
     }
 
+    // The grid the delegate draws in the view's place is the view's, pixel
+    // for pixel, with a cell selected and current, from left to right and
+    // from right to left.
+    void draws_the_grid_the_view_would_data() {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int{Qt::LeftToRight};
+        QTest::newRow("right to left") << int{Qt::RightToLeft};
+    }
+    void draws_the_grid_the_view_would() {
+        QFETCH(int, direction);
+        gearing::Setup setup;
+        setup.chainrings = {50, 34};
+        setup.cassette = {11, 13, 15, 17, 19, 21, 24, 28};
+        GearTableModel model;
+        model.SetTable(setup, *gearing::ComputeGearTable(setup));
+        const auto paint = [&](bool delegateDrawsGrid) {
+            QTableView view;
+            view.setLayoutDirection(static_cast<Qt::LayoutDirection>(direction));
+            view.setModel(&model);
+            // The plain delegate leaves the grid to the view.
+            view.setItemDelegate(delegateDrawsGrid
+                                     ? new CellDelegate(&view)
+                                     : new CellDelegate(static_cast<QObject*>(&view)));
+            view.resize(500, 300);
+            view.show();
+            view.setCurrentIndex(model.index(3, 1));
+            return view.viewport()->grab().toImage();
+        };
+        const QImage byTheView = paint(false);
+        const QImage byTheDelegate = paint(true);
+        QCOMPARE(byTheDelegate.size(), byTheView.size());
+        QVERIFY(byTheDelegate == byTheView);
+    }
+
     // A name the model aligns left starts at the cell's left edge, a centred
     // one leaves both edges clear, as the standard delegate draws them.
     void texts_keep_the_models_alignment_data() {
