@@ -1,5 +1,7 @@
 // The page's texts in French, its first language, and English. Elements
 // carry their text's key in data-text; messages are formatted here.
+import {setText} from './set_text.js';
+
 const texts = {
     fr: {
         title: 'Développements cyclistes',
@@ -358,10 +360,16 @@ export function decimalText(text) {
     return current === 'fr' ? text.replace('.', ',') : text;
 }
 
+// Only the texts that differ are written: the page's French, as its HTML
+// already has it, costs no new text node or layout at the first table.
 export function applyTexts(root) {
-    document.documentElement.lang = current;
-    document.title = text('title');
+    if (document.documentElement.lang !== current) {
+        document.documentElement.lang = current;
+    }
+    if (document.title !== text('title')) {
+        document.title = text('title');
+    }
     for (const element of root.querySelectorAll('[data-text]')) {
-        element.textContent = text(element.dataset.text);
+        setText(element, text(element.dataset.text));
     }
 }
