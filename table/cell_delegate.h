@@ -21,9 +21,9 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     // Draws the cells only, for a view that draws its own grid, if any.
     explicit CellDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
-    // Draws a table view's cells and, in its place, its grid: the same
-    // pixels, filled along each cell's edge, where the view strokes each
-    // line pixel by pixel, at a tenth of a large table's edit.
+    // Draws a table view's cells and, in the view's place, its grid: the
+    // same pixels, filled along each cell's edge. The view strokes each line
+    // pixel by pixel, which took a tenth of an edit of a large table.
     explicit CellDelegate(QTableView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
