@@ -1,6 +1,7 @@
 // The target speed and the frame's chainline: optional, the chainline's six
 // values all or none, each a number with one decimal at most, as in a file.
 import * as i18n from './i18n.js';
+import {boxFinder} from './boxes.js';
 
 export const kChainlineKeys = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle'];
 const kFieldOfKey = {front: 'chainlineFront', rear: 'chainlineRear', chainstay: 'chainstay',
@@ -27,7 +28,7 @@ function tenthsText(value) {
 
 export class FrameFields {
     constructor(root, onChange) {
-        this.box = (name) => root.querySelector(`#table-${name}`);
+        this.box = boxFinder(root, 'table-');
         for (const name of ['speed', ...kChainlineKeys.map(chainBox)]) {
             this.box(name).addEventListener('change', onChange);
         }

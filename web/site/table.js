@@ -9,6 +9,7 @@ import {setText} from './set_text.js';
 import {ResultTabs} from './result_tabs.js';
 import {HubField, hubFaultBox} from './hub.js';
 import {FrameFields, frameFaultBox} from './frame.js';
+import {boxFinder} from './boxes.js';
 
 // Measures: the cell's figure among the core's texts.
 const kMeasures = {development: 0, speed: 1, ratio: 4, gearInches: 5, gainRatio: 6,
@@ -38,7 +39,9 @@ export class GearTableView {
         this.presets = core.tablePresets();
         knowHubPresets(this.presets.hubs.map(([id]) => id));
         this.measure = 'development';
-        this.box = (name) => root.querySelector(`#table-${name}`);
+        this.box = boxFinder(root, 'table-');
+        this.saidFaults = []; // [fault, box] of each fault said
+        this.caption = root.querySelector('#gear-table caption');
         this.chart = new Chart(root.querySelector('#gear-chart'));
         this.views = new ResultTabs(root.querySelector('.result-tabs'));
         this.setup = null; // until set() is given one
@@ -188,23 +191,23 @@ export class GearTableView {
     }
 
     clearFaults() {
-        // Only those said: rewriting a hidden one still costs a style pass.
-        for (const element of this.root.querySelectorAll('.fault:not([hidden])')) {
-            element.hidden = true;
-            element.textContent = '';
-        }
-        for (const element of this.root.querySelectorAll('[aria-invalid]')) {
-            element.removeAttribute('aria-invalid');
-            element.removeAttribute('aria-describedby');
+        // Only those said, kept as they are said, so that an edit with none
+        // searches nothing: rewriting a hidden one still costs a style pass.
+        for (const [fault, box] of this.saidFaults.splice(0)) {
+            fault.hidden = true;
+            fault.textContent = '';
+            box.removeAttribute('aria-invalid');
+            box.removeAttribute('aria-describedby');
         }
     }
 
     showFault(box, message) {
-        const fault = this.root.querySelector(`#table-${box}-fault`);
+        const fault = this.box(`${box}-fault`);
         fault.textContent = message;
         fault.hidden = false;
         this.box(box).setAttribute('aria-invalid', 'true');
         this.box(box).setAttribute('aria-describedby', fault.id);
+        this.saidFaults.push([fault, this.box(box)]);
     }
 
     // The form read as a setup file's object, or the box and message of its first mistake.
@@ -328,7 +331,7 @@ export class GearTableView {
     render() {
         const t = this.table;
         const column = kMeasures[this.measure];
-        setText(this.root.querySelector('#gear-table caption'),
+        setText(this.caption,
                 `${i18n.text('tableCaption')} — ${i18n.text(`measure.${this.measure}`)}`);
         this.layOut(t);
         t.cells.forEach((cell, index) => {
@@ -347,7 +350,7 @@ export class GearTableView {
         if (this.pointed) {
             this.describe(this.pointed);
         }
-        setText(this.root.querySelector('#table-range'), i18n.text('range', t.range));
+        setText(this.box('range'), i18n.text('range', t.range));
         this.warnBelowHub(t);
         this.chart.draw(t);
         this.views.show(this.setup, t);
@@ -359,7 +362,7 @@ export class GearTableView {
     // Said above the table while any gear lies below the hub's smallest input ratio.
     warnBelowHub(t) {
         const below = t.cells.filter((cell) => cell[11]).length;
-        const warning = this.root.querySelector('#table-hub-warning');
+        const warning = this.box('hub-warning');
         const minimum = below ? this.hubMinimum() : '';
         setText(warning, below ? i18n.text('hubWarning', below, minimum) : '');
         if (warning.hidden !== !below) {
