@@ -1,7 +1,6 @@
 #include "table/hairline.h"
 
 #include <QColor>
-#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>

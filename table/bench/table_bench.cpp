@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <initializer_list>
 
 using namespace table;
 
@@ -56,7 +56,7 @@ QString TyreOfEdit(int edit, int rim) {
 // proves it measured them.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(std::initializer_list<QWidget*> widgets) {
+    explicit PaintCounter(const QList<QWidget*>& widgets) {
         for (QWidget* widget : widgets) {
             widget->installEventFilter(this);
             paints_[widget] = 0;
@@ -98,8 +98,7 @@ void PaintWhatChanged(QWidget& window) {
 // first paint lays the views out for the setup just opened, restored or
 // shown, which is not an edit's cost. Each measured edit must paint each of
 // the painted widgets once.
-template <typename Edit>
-void MeasureAfterAFirst(Edit edit, std::initializer_list<QWidget*> painted) {
+template <typename Edit> void MeasureAfterAFirst(Edit edit, const QList<QWidget*>& painted) {
     edit();
     PaintCounter counter(painted);
     int edits = 0;
@@ -202,11 +201,11 @@ private Q_SLOTS:
             Q_EMIT tyre->editingFinished();
             PaintWhatChanged(window);
         };
+        QList<QWidget*> painted{view->viewport(), chart};
         if (compared) {
-            MeasureAfterAFirst(edit, {view->viewport(), comparison->viewport(), chart});
-        } else {
-            MeasureAfterAFirst(edit, {view->viewport(), chart});
+            painted.append(comparison->viewport());
         }
+        MeasureAfterAFirst(edit, painted);
         QVERIFY(window.isWindowModified());
     }
 

@@ -18,6 +18,15 @@ QImage Blank(double ratio) {
     return image;
 }
 
+// A blank image at a density, with what draw paints on it.
+template <typename Draw> QImage Drawn(double ratio, Draw draw) {
+    QImage image = Blank(ratio);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 class HairlineTest : public QObject {
@@ -49,19 +58,15 @@ private Q_SLOTS:
                     for (const bool upright : {true, false}) {
                         const QLineF line =
                             upright ? QLineF(at, from, at, to) : QLineF(from, at, to, at);
-                        QImage stroked = Blank(ratio);
-                        QImage filled = Blank(ratio);
-                        {
-                            QPainter painter(&stroked);
+                        const QImage stroked = Drawn(ratio, [&](QPainter& painter) {
                             painter.translate(offset);
                             painter.setPen(QPen(Qt::black, 0));
                             painter.drawLine(line);
-                        }
-                        {
-                            QPainter painter(&filled);
+                        });
+                        const QImage filled = Drawn(ratio, [&](QPainter& painter) {
                             painter.translate(offset);
                             DrawHairline(painter, line, Qt::black);
-                        }
+                        });
                         QVERIFY2(stroked == filled, qPrintable(QStringLiteral("%1, %2 to %3, %4")
                                                                    .arg(line.x1())
                                                                    .arg(line.y1())
@@ -76,17 +81,12 @@ private Q_SLOTS:
     void outlines_a_frame_as_a_cosmetic_pen_does() {
         for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
             for (const QRectF frame : {QRectF(4, 6, 40, 30), QRectF(4.5, 6.25, 40.3, 30.6)}) {
-                QImage stroked = Blank(ratio);
-                QImage filled = Blank(ratio);
-                {
-                    QPainter painter(&stroked);
+                const QImage stroked = Drawn(ratio, [&](QPainter& painter) {
                     painter.setPen(QPen(Qt::black, 0));
                     painter.drawRect(frame);
-                }
-                {
-                    QPainter painter(&filled);
-                    DrawHairFrame(painter, frame, Qt::black);
-                }
+                });
+                const QImage filled = Drawn(
+                    ratio, [&](QPainter& painter) { DrawHairFrame(painter, frame, Qt::black); });
                 QVERIFY2(stroked == filled, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
             }
         }
@@ -99,12 +99,10 @@ private Q_SLOTS:
             QPainter painter(&kept);
             DrawHairline(painter, QLineF(10, 5, 10, 30), Qt::black);
         }
-        QImage drawn = Blank(1);
-        {
-            QPainter painter(&drawn);
+        const QImage drawn = Drawn(1, [&](QPainter& painter) {
             painter.scale(2, 2);
             painter.drawPicture(0, 0, kept);
-        }
+        });
         // Scaled twice, a fill one pixel wide would be two; the line stays one.
         QCOMPARE(qGray(drawn.pixel(20, 30)), 0);
         QCOMPARE(qGray(drawn.pixel(21, 30)), 255);
