@@ -1,7 +1,6 @@
 // The target speed and the frame's chainline: optional, the chainline's six
 // values all or none, each a number with one decimal at most, as in a file.
 import * as i18n from './i18n.js';
-import {boxFinder} from './boxes.js';
 
 export const kChainlineKeys = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle'];
 const kFieldOfKey = {front: 'chainlineFront', rear: 'chainlineRear', chainstay: 'chainstay',
@@ -27,8 +26,9 @@ function tenthsText(value) {
 }
 
 export class FrameFields {
-    constructor(root, onChange) {
-        this.box = boxFinder(root, 'table-');
+    // box: the table's boxes by name, as GearTableView finds them.
+    constructor(box, onChange) {
+        this.box = box;
         for (const name of ['speed', ...kChainlineKeys.map(chainBox)]) {
             this.box(name).addEventListener('change', onChange);
         }

@@ -3,14 +3,14 @@
 // rider gives one. A preset's ratios and name are shown in their boxes,
 // read-only, as the wheel's size is for a tyre; typed ratios start from them.
 import * as i18n from './i18n.js';
-import {boxFinder} from './boxes.js';
 
 const kTyped = 'typed';
 
 export class HubField {
     // presets: the core's [id, name, ratios, minimumInputRatio, withCassette] rows.
-    constructor(root, presets, onChange) {
-        this.box = boxFinder(root, 'table-');
+    // box: the table's boxes by name, as GearTableView finds them.
+    constructor(box, presets, onChange) {
+        this.box = box;
         this.presets = new Map(presets.map((row) => [row[0], row]));
         this.box('hub').addEventListener('change', () => {
             this.follow();

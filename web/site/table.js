@@ -21,8 +21,8 @@ const kFieldBoxes = {
     circumference: 'circumference', crankLength: 'crank', cadence: 'cadence', cadenceBand: 'band-min',
 };
 
-
-// Likewise for a cell of the table, whose last text is kept beside it.
+// A cell of the table, written only when its text changes: its last text
+// is kept beside it, so that nothing is read back from the page.
 function write(shown, text) {
     if (shown.text !== text) {
         setText(shown.td ?? shown.th, text);
@@ -48,8 +48,8 @@ export class GearTableView {
         this.table = null;
         this.pointed = null; // the cell under the pointer
         this.shownListeners = []; // told of every table shown
-        this.hub = new HubField(root, this.presets.hubs, () => this.edit());
-        this.frame = new FrameFields(root, () => this.edit());
+        this.hub = new HubField(this.box, this.presets.hubs, () => this.edit());
+        this.frame = new FrameFields(this.box, () => this.edit());
         this.wire();
     }
 
