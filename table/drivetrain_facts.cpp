@@ -17,8 +17,10 @@ namespace {
 QLabel* NewFact(const char* objectName) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(objectName));
+    // Not selectable: a selectable label lays its text out again as a
+    // document whenever it is painted, and asks for one more paint, so that
+    // it was repainted with every edit of the window, changed or not.
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->hide(); // until it has something to say
     return label;
 }

@@ -75,6 +75,20 @@ void SetText(QLineEdit* edit, const QString& text) {
     }
 }
 
+// The same for a box's read-only state and a list's choice, which repaint
+// even when they stay as they were.
+void SetReadOnly(QAbstractSpinBox* box, bool readOnly) {
+    if (box->isReadOnly() != readOnly) {
+        box->setReadOnly(readOnly);
+    }
+}
+
+void ShowIndex(QComboBox* list, int index) {
+    if (list->currentIndex() != index) {
+        list->setCurrentIndex(index);
+    }
+}
+
 } // namespace
 
 SetupForm::SetupForm(QWidget* parent)
@@ -219,25 +233,24 @@ void SetupForm::Show(const gearing::Setup& setup) {
     const std::vector<int> cogs = gearing::InIncreasingOrder(setup.cassette);
     SetText(name_, QString::fromStdString(setup.name));
     SetText(chainrings_, TeethText(setup.chainrings, u'/'));
-    chainsets_->setCurrentIndex(
-        PresetIndex(calc::ChainsetPresets, &calc::ChainsetPreset::chainrings, setup.chainrings));
+    ShowIndex(chainsets_, PresetIndex(calc::ChainsetPresets, &calc::ChainsetPreset::chainrings,
+                                      setup.chainrings));
     SetText(cassette_, TeethText(cogs, u'-'));
-    cassettes_->setCurrentIndex(
-        PresetIndex(calc::CassettePresets, &calc::CassettePreset::cogs, cogs));
-    wheelGiven_->setCurrentIndex(static_cast<int>(setup.wheel.given));
+    ShowIndex(cassettes_, PresetIndex(calc::CassettePresets, &calc::CassettePreset::cogs, cogs));
+    ShowIndex(wheelGiven_, static_cast<int>(setup.wheel.given));
     if (setup.wheel.given == gearing::WheelGiven::Tyre) {
         SetText(tyre_, QString::fromStdString(setup.wheel.tyre));
     }
-    tyres_->setCurrentIndex(TyreIndex(tyre_->text()));
+    ShowIndex(tyres_, TyreIndex(tyre_->text()));
     if (const auto size = gearing::ResolveWheel(setup.wheel)) {
-        diameter_->setValue(size->diameterMm);
-        circumference_->setValue(size->circumferenceMm);
+        ShowValue(diameter_, size->diameterMm);
+        ShowValue(circumference_, size->circumferenceMm);
     }
     ShowWheelGiven(setup.wheel.given);
-    crank_->setValue(setup.crankTenthsMm / 10.0);
-    cadence_->setValue(setup.cadence);
-    bandMin_->setValue(setup.cadenceBand.min);
-    bandMax_->setValue(setup.cadenceBand.max);
+    ShowValue(crank_, setup.crankTenthsMm / 10.0);
+    ShowValue(cadence_, setup.cadence);
+    ShowValue(bandMin_, setup.cadenceBand.min);
+    ShowValue(bandMax_, setup.cadenceBand.max);
     hub_->Show(setup.hub);
     ShowValue(targetSpeed_, setup.targetSpeedTenthsKmh.value_or(0) / 10.0);
     chainline_->Show(setup.chainline);
@@ -247,8 +260,8 @@ void SetupForm::ShowWheelGiven(gearing::WheelGiven given) {
     // Only the way the wheel is given can be typed; the other sizes follow from it.
     tyre_->setReadOnly(given != gearing::WheelGiven::Tyre);
     tyres_->setEnabled(given == gearing::WheelGiven::Tyre);
-    diameter_->setReadOnly(given != gearing::WheelGiven::Diameter);
-    circumference_->setReadOnly(given != gearing::WheelGiven::Circumference);
+    SetReadOnly(diameter_, given != gearing::WheelGiven::Diameter);
+    SetReadOnly(circumference_, given != gearing::WheelGiven::Circumference);
 }
 
 std::variant<gearing::Setup, SetupForm::Fault> SetupForm::Read() const {

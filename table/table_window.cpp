@@ -126,7 +126,6 @@ TableWindow::TableWindow(QWidget* parent)
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
 
-    range_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     legend_->setText(tr("≈ : chevauchement, à moins de 3 % d'un braquet d'un autre "
                         "plateau. En grisé : braquets croisés."));
     legend_->setWordWrap(true);

@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +140,47 @@ QStringList MnemonicClashes(const QStringList& texts) {
 }
 
 } // namespace
+
+// Counts the paints of named children of a window.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(std::initializer_list<const char*> names, QWidget& window) {
+        for (const char* name : names) {
+            QWidget* widget = window.findChild<QWidget*>(QLatin1String(name));
+            if (widget == nullptr) {
+                qFatal("no %s", name);
+            }
+            widget->installEventFilter(this);
+            paints_[widget] = 0;
+        }
+    }
+    int Of(const char* name) const {
+        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
+            if (it.key()->objectName() == QLatin1String(name)) {
+                return it.value();
+            }
+        }
+        return -1;
+    }
+    QString Counts() const {
+        QStringList counts;
+        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
+            counts << QStringLiteral("%1 %2").arg(it.key()->objectName()).arg(it.value());
+        }
+        return counts.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_[watched];
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> paints_;
+};
 
 class TableWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -261,6 +303,37 @@ private Q_SLOTS:
         QCOMPARE(Child<GearChart>("chart")->Rings()[0].marks[0].metres,
                  table.Cell(0, 0).developmentMetres);
         QVERIFY(Child<GearChart>("chart")->Rings()[0].marks[0].metres > metresBefore);
+    }
+
+    // What an edit leaves as it was is not painted again: each box that
+    // shows the same value, and the labels whose texts stay the same.
+    void an_edit_repaints_what_it_changes_and_no_box_it_leaves_alone() {
+        PaintCounter paints(
+            {"diameter", "crank", "cadence", "bandMin", "bandMax", "range", "derailleurCapacity"},
+            *window_);
+        TypeInto("tyre", QStringLiteral("700 X 28c"));
+        QTest::qWait(50); // the window's paint of what changed
+        QVERIFY2(paints.Of("diameter") > 0, qPrintable(paints.Counts()));
+        for (const char* unchanged :
+             {"crank", "cadence", "bandMin", "bandMax", "range", "derailleurCapacity"}) {
+            QVERIFY2(paints.Of(unchanged) == 0, qPrintable(paints.Counts()));
+        }
+    }
+
+    // A number typed and not confirmed gives way to the setup's when it is
+    // shown again, as after an undo.
+    void an_undo_replaces_a_number_typed_and_not_confirmed() {
+        TypeInto("tyre", QStringLiteral("700 X 28c"));
+        auto* cadence = Child<QSpinBox>("cadence");
+        const QString shown = cadence->text();
+        const QString typed = cadence->prefix() + QStringLiteral("95") + cadence->suffix();
+        cadence->findChild<QLineEdit*>()->setText(typed);
+        QCOMPARE(cadence->text(), typed);
+        QCOMPARE(cadence->value(), gearing::Setup().cadence); // not confirmed
+        MenuItem(Tr("Annuler", "Undo"))->trigger();
+        QCOMPARE(window_->CurrentSetup(), gearing::Setup());
+        QCOMPARE(cadence->text(), shown);
+        QCOMPARE(cadence->value(), gearing::Setup().cadence);
     }
 
     void bad_input_is_shown_in_place_and_leaves_the_setup_as_it_was_data() {
