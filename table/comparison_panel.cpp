@@ -7,6 +7,7 @@
 #include "table/gear_table_model.h"
 #include "table/language.h"
 #include "table/setup_reading.h"
+#include "table/wrapped_label.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,17 +56,16 @@ QStringList SummaryLines(const gearing::GearTable& first, const gearing::GearTab
 
 ComparisonPanel::ComparisonPanel(QWidget* parent)
     : QWidget(parent), model_(new ComparisonModel(this)), caption_(new QLabel),
-      summary_(new QLabel), view_(new QTableView) {
+      summary_(new WrappedLabel), view_(new QTableView) {
     caption_->setObjectName(QStringLiteral("comparisonCaption"));
     summary_->setObjectName(QStringLiteral("comparisonSummary"));
     view_->setObjectName(QStringLiteral("comparison"));
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
-    // Wrapped, and not selectable: a selectable label lays its text out as a
-    // document, at several widths, whenever it changes, which at every edit
-    // cost more than the whole comparison.
-    summary_->setWordWrap(true);
+    // Not selectable: a selectable label lays its text out as a document, at
+    // several widths, whenever it changes, which at every edit cost more than
+    // the whole comparison.
 
     view_->setModel(model_);
     view_->setItemDelegate(new CellDelegate(view_));
