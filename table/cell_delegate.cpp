@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <optional>
 
 namespace table {
 
@@ -44,17 +45,21 @@ QRect CellDelegate::DrawGrid(QPainter* painter, const QStyleOptionViewItem& opti
     return whole.adjusted(rightToLeft ? 1 : 0, 0, rightToLeft ? 0 : -1, -1);
 }
 
-const QStaticText& CellDelegate::LaidOut(const QString& text, const QFont& font) const {
+CellDelegate::FontTexts& CellDelegate::TextsIn(const QFont& font) const {
     auto sameFont = std::find_if(fonts_.begin(), fonts_.end(),
                                  [&](const FontTexts& laidOut) { return laidOut.font == font; });
     if (sameFont == fonts_.end()) {
         if (fonts_.size() >= kMostFonts) {
             fonts_.clear();
         }
-        fonts_.append({font, {}});
+        fonts_.append({font, {}, FigureGlyphs(font)});
         sameFont = fonts_.end() - 1;
     }
-    QHash<QString, QStaticText>& texts = sameFont->texts;
+    return *sameFont;
+}
+
+const QStaticText& CellDelegate::LaidOut(const QString& text, const QFont& font) const {
+    QHash<QString, QStaticText>& texts = TextsIn(font).texts;
     auto found = texts.find(text);
     if (found == texts.end()) {
         if (texts.size() >= kMostTexts) {
@@ -95,10 +100,11 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                                              : QPalette::Inactive;
     const QPalette::ColorRole role =
         cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
-    const QStaticText& laidOut = LaidOut(text, cell.font);
+    const std::optional<PlacedFigure> figure = TextsIn(cell.font).figures.Place(text);
+    const QStaticText* laidOut = figure ? nullptr : &LaidOut(text, cell.font);
     // The style's text margin, as the standard delegate keeps it.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QSizeF size = laidOut.size();
+    const QSizeF size = figure ? figure->size : laidOut->size();
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
@@ -112,7 +118,12 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                      : alignment & Qt::AlignHCenter
                          ? area.left() + (area.width() - size.width()) / 2
                          : area.right() + 1 - margin - size.width();
-    painter->drawStaticText(QPointF(x, area.top() + (area.height() - size.height()) / 2), laidOut);
+    const QPointF topLeft(x, area.top() + (area.height() - size.height()) / 2);
+    if (figure) {
+        painter->drawGlyphRun(topLeft + QPointF(0, figure->ascent), figure->glyphs);
+    } else {
+        painter->drawStaticText(topLeft, *laidOut);
+    }
     painter->restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/figure_glyphs.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -10,9 +12,10 @@ class QTableView;
 
 namespace table {
 
-// Draws a cell like the standard delegate, its text from a cache of laid-out
-// texts: a table of figures repaints the same few strings over and over, and
-// laying each out again at every paint costs more than the whole recompute.
+// Draws a cell like the standard delegate. A figure is placed from the glyphs
+// of its signs, any other text comes from a cache of laid-out texts: a table
+// of figures repaints the same few names over and over, and laying each text
+// out again at every paint costs more than the whole recompute.
 // The text keeps the model's alignment across the cell, figures right and
 // names left; it is centred on the cell's height.
 class CellDelegate : public QStyledItemDelegate {
@@ -41,7 +44,9 @@ private:
     struct FontTexts {
         QFont font;
         QHash<QString, QStaticText> texts;
+        FigureGlyphs figures;
     };
+    FontTexts& TextsIn(const QFont& font) const;
     mutable QList<FontTexts> fonts_;
 };
 
