@@ -1,5 +1,7 @@
 #include "calc/decimal_quotient.h"
 
+#include "calc/fixed_point_text.h"
+
 namespace calc {
 namespace {
 
@@ -32,15 +34,8 @@ std::string DecimalQuotientText(std::int64_t numerator, std::int64_t denominator
     const std::uint64_t scaled =
         RoundedMagnitude(Magnitude(numerator) * scale, Magnitude(denominator));
 
-    std::string digits = std::to_string(scaled);
-    if (digits.size() <= static_cast<std::size_t>(decimals)) {
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    }
-    if (decimals > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
-    }
     // A value that rounds to zero keeps no sign: «-0.00» would read as a loss.
-    return negative && scaled != 0 ? "-" + digits : digits;
+    return FixedPointText(negative && scaled != 0, scaled, decimals);
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/real_text.h"
 
 #include "calc/exceptions.h"
+#include "calc/fixed_point_text.h"
 
 #include <algorithm>
 #include <array>
@@ -209,36 +210,6 @@ std::string Layout(bool negative, std::string_view digits, int minWidth, int dec
     return text;
 }
 
-// The text of rounded / 10^decimals, written from the right in one buffer:
-// every result text is made this way, without allocation.
-std::string FixedPointText(bool negative, std::uint64_t rounded, int minWidth, int decimals) {
-    char buffer[64]; // at most 30 decimals, the point, 20 digits and a sign
-    char* const end = std::end(buffer);
-    char* begin = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--begin = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    }
-    if (decimals > 0) {
-        *--begin = '.';
-    }
-    do {
-        *--begin = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    } while (rounded != 0);
-    if (negative) {
-        *--begin = '-';
-    }
-    const auto length = static_cast<std::size_t>(end - begin);
-    const auto width = static_cast<std::size_t>(std::max(minWidth, 0));
-    if (width <= length) {
-        return std::string(begin, length);
-    }
-    std::string text(width - length, ' ');
-    text.append(begin, length);
-    return text;
-}
-
 } // namespace
 
 std::string RealToText(const Extended& value, int minWidth, int decimals) {
@@ -252,7 +223,7 @@ std::string RealToText(const Extended& value, int minWidth, int decimals) {
     std::uint64_t rounded = 0;
     if (value.Significand() == 0 ||
         ScaledInteger(value.Significand(), value.Exponent(), decimals, rounded)) {
-        return FixedPointText(negative, rounded, minWidth, decimals);
+        return FixedPointText(negative, rounded, decimals, minWidth);
     }
     return Layout(negative, ScaledDigits(value.Significand(), value.Exponent(), decimals), minWidth,
                   decimals);

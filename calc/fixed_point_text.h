@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+// The text of scaled ÷ 10^decimals: a "-" when negative, the integer digits,
+// at least one, then "." and the decimals, blanks on the left up to
+// `minWidth`. Written from the right in one buffer, so that a short text costs
+// no allocation. For decimals within 0..30.
+std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals, int minWidth = 0);
+
+} // namespace calc
