@@ -10,4 +10,9 @@ namespace calc {
 // away from zero («10.40»). The divisor is positive.
 std::string StoredQuotientText(std::int64_t dividend, std::int64_t divisor);
 
+// The same text, always worked out through the extended value and the
+// six-byte real step by step: what StoredQuotientText falls back on wherever
+// its integer shortcut cannot prove that it gives the same text.
+std::string EmulatedQuotientText(std::int64_t dividend, std::int64_t divisor);
+
 } // namespace calc
