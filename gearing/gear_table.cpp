@@ -18,26 +18,50 @@ namespace {
 // would mark most of them.
 constexpr std::size_t kCogsForCrossChainingRule = 5;
 
-GearCell MakeCell(const Setup& setup, const WheelSize& wheel, const calc::HubGear& gear) {
-    GearCell cell;
-    cell.chainring = gear.chainring;
-    cell.cog = gear.cog;
-    cell.development = calc::HubDevelopmentText(gear, wheel.circumferenceMm);
-    cell.speed = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadence);
-    cell.speedMin = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.min);
-    cell.speedMax = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.max);
-    cell.ratio = calc::HubRatioText(gear);
-    cell.gearInches = calc::HubGearInchesText(gear, wheel.diameterMm);
-    cell.gainRatio = calc::HubGainRatioText(gear, wheel.diameterMm, setup.crankTenthsMm);
-    cell.exactDevelopment = calc::ExactDevelopment(gear, wheel.circumferenceMm);
-    if (setup.targetSpeedTenthsKmh) {
-        cell.cadenceAtTarget = std::to_string(
-            calc::CadenceAtSpeed(*setup.targetSpeedTenthsKmh, cell.exactDevelopment));
-    }
-    cell.developmentMetres = static_cast<double>(cell.exactDevelopment.numerator) /
-                             (static_cast<double>(cell.exactDevelopment.denominator) * 1000);
-    return cell;
+// A gear's cell, each text made straight into its field.
+GearCell MakeCell(const Setup& setup, const GearTable& table, const calc::HubGear& gear,
+                  int hubGear) {
+    const WheelSize& wheel = table.wheel;
+    const calc::Fraction exact = calc::ExactDevelopment(gear, wheel.circumferenceMm);
+    return GearCell{
+        .chainring = gear.chainring,
+        .cog = gear.cog,
+        .hubGear = hubGear,
+        .development = calc::HubDevelopmentText(gear, wheel.circumferenceMm),
+        .speed = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadence),
+        .speedMin = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.min),
+        .speedMax = calc::HubSpeedText(gear, wheel.circumferenceMm, setup.cadenceBand.max),
+        .ratio = calc::HubRatioText(gear),
+        .gearInches = calc::HubGearInchesText(gear, wheel.diameterMm),
+        .gainRatio = calc::HubGainRatioText(gear, wheel.diameterMm, setup.crankTenthsMm),
+        // Marked once the whole table is known.
+        .crossChained = false,
+        .overlaps = false,
+        .cadenceAtTarget =
+            setup.targetSpeedTenthsKmh
+                ? std::to_string(calc::CadenceAtSpeed(*setup.targetSpeedTenthsKmh, exact))
+                : std::string(),
+        .chainAngle = {}, // with frame data, from the gear's chainring and cog
+        .belowHubMinimum =
+            table.hub && table.hub->minimumInputRatio &&
+            calc::BelowMinimumInputRatio(gear.chainring, gear.cog, *table.hub->minimumInputRatio),
+        .exactDevelopment = exact,
+        .developmentMetres =
+            static_cast<double>(exact.numerator) / (static_cast<double>(exact.denominator) * 1000),
+    };
 }
+
+// Handed to emplace_back, it turns into the cell within the vector's own
+// storage: the cell is initialised there from MakeCell's result, so none of
+// its texts is moved, where building a cell and pushing it moved all ten.
+struct CellInPlace {
+    const Setup& setup;
+    const GearTable& table;
+    calc::HubGear gear;
+    int hubGear;
+
+    operator GearCell() const { return MakeCell(setup, table, gear, hubGear); }
+};
 
 // Chainring indices from the smallest ring, as the chain angle counts them.
 std::vector<int> RingPositions(const std::vector<int>& chainrings) {
@@ -205,12 +229,10 @@ calc::Result<GearTable, SetupFault> ComputeGearTable(const Setup& setup) {
                 table.hubGears.push_back(static_cast<int>(g + 1));
             }
             for (int chainring : table.chainrings) {
-                GearCell cell = MakeCell(setup, table.wheel, {chainring, cogs[k], hubGears[g]});
-                cell.hubGear = table.hub ? static_cast<int>(g + 1) : 0;
-                cell.belowHubMinimum =
-                    table.hub && table.hub->minimumInputRatio &&
-                    calc::BelowMinimumInputRatio(chainring, cogs[k], *table.hub->minimumInputRatio);
-                table.cells.push_back(std::move(cell));
+                table.cells.emplace_back(CellInPlace{setup,
+                                                     table,
+                                                     {chainring, cogs[k], hubGears[g]},
+                                                     table.hub ? static_cast<int>(g + 1) : 0});
             }
             if (g > 0) {
                 table.steps.push_back(calc::HubStepPercentText(hubGears[g], hubGears[g - 1]));
