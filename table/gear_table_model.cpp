@@ -83,6 +83,7 @@ void GearTableModel::SetTable(const gearing::Setup& setup, gearing::GearTable ta
     }
     const bool sameTeeth =
         sameShape && table.chainrings == table_->chainrings && table.cogs == table_->cogs;
+    const bool sameSteps = sameShape && table.steps == table_->steps;
     table_ = std::make_shared<const gearing::GearTable>(std::move(table));
     cadence_ = setup.cadence;
     band_ = setup.cadenceBand;
@@ -90,9 +91,12 @@ void GearTableModel::SetTable(const gearing::Setup& setup, gearing::GearTable ta
         endResetModel();
         return;
     }
-    // The same rows and columns: the view keeps its current cell and scroll position.
+    // The same rows and columns: the view keeps its current cell and scroll
+    // position, and repaints the steps only when they change, as a new
+    // wheel or cadence leaves them.
     if (rowCount() > 0) {
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        Q_EMIT dataChanged(index(0, 0),
+                           index(rowCount() - 1, sameSteps ? StepColumn() - 1 : StepColumn()));
     }
     // A new wheel or cadence leaves the headers as they are, and their sizes.
     if (!sameTeeth) {

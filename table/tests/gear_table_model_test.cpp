@@ -270,6 +270,86 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), 1);
         QCOMPARE(model.columnCount(), 4);
     }
+
+    // Whatever an edit changes in a cell, its figure, colour, weight, tip or
+    // spoken text, lies in a change the model announces: a view repaints,
+    // and a screen reader reads again, only what it is told of.
+    void every_cell_an_edit_changes_is_announced_data() {
+        QTest::addColumn<gearing::Setup>("edited");
+        const gearing::Setup start = TripleOnTwentyNine();
+        gearing::Setup tyre = start;
+        tyre.wheel = gearing::Wheel::FromTyre("29x2.4");
+        gearing::Setup cadence = start;
+        cadence.cadence = 95;
+        gearing::Setup cogs = start;
+        cogs.cassette = {11, 13, 15, 17, 19, 21, 24, 28, 36};
+        gearing::Setup hub = start;
+        hub.chainrings = {38};
+        hub.cassette = {19};
+        hub.hub = gearing::HubChoice::FromPreset("rohloff-14");
+        QTest::newRow("tyre") << tyre;
+        QTest::newRow("cadence") << cadence;
+        QTest::newRow("cogs") << cogs;
+        QTest::newRow("hub") << hub;
+    }
+    void every_cell_an_edit_changes_is_announced() {
+        QFETCH(gearing::Setup, edited);
+        gearing::Setup start = TripleOnTwentyNine();
+        if (edited.hub) { // a new tyre under a hub
+            start = edited;
+            start.wheel = gearing::Wheel::FromTyre("29x2.4");
+        }
+        const auto model = ModelOf(start);
+        const auto shown = [&model] {
+            QList<QVariantList> cells;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex cell = model->index(row, column);
+                    cells.append({cell.data(), cell.data(Qt::ForegroundRole),
+                                  cell.data(Qt::FontRole), cell.data(Qt::ToolTipRole),
+                                  cell.data(Qt::AccessibleTextRole)});
+                }
+            }
+            return cells;
+        };
+        const QList<QVariantList> before = shown();
+        QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+        model->SetTable(edited, TableOf(edited));
+        QCOMPARE(resets.size(), 0);
+        const QList<QVariantList> after = shown();
+        int changed = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const qsizetype at = row * model->columnCount() + column;
+                if (before[at] == after[at]) {
+                    continue;
+                }
+                ++changed;
+                const bool announced =
+                    std::ranges::any_of(changes, [&](const QVariantList& change) {
+                        const auto first = change.at(0).value<QModelIndex>();
+                        const auto last = change.at(1).value<QModelIndex>();
+                        return first.row() <= row && row <= last.row() &&
+                               first.column() <= column && column <= last.column();
+                    });
+                QVERIFY2(announced,
+                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            }
+        }
+        QVERIFY(changed > 0);
+    }
+
+    // A new wheel or cadence leaves the steps as they were, and their column unrepainted.
+    void a_new_wheel_leaves_the_steps_out_of_the_change() {
+        gearing::Setup setup = TripleOnTwentyNine();
+        const auto model = ModelOf(setup);
+        QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+        setup.wheel = gearing::Wheel::FromTyre("29x2.4");
+        model->SetTable(setup, TableOf(setup));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.at(0).at(1).value<QModelIndex>().column(), model->columnCount() - 2);
+    }
 };
 
 QTEST_MAIN(GearTableModelTest)
