@@ -3,29 +3,8 @@ import loadCore from './developpements_core.mjs';
 
 let core = null;
 
-// The module index.html compiles as the page is parsed, or, where a server
-// gives the .wasm another type than application/wasm, compiled from its bytes.
-async function compiledCore() {
-    const early = await self.coreModule;
-    if (early) {
-        return early;
-    }
-    const response = await fetch(new URL('developpements_core.wasm', import.meta.url));
-    return WebAssembly.compile(await response.arrayBuffer());
-}
-
-// Instantiated at once from the compiled module: with the module ready,
-// nothing here waits for a task, so the page's first table is built in the
-// same turn as the scripts run.
 export async function startCore() {
-    const module = await compiledCore();
-    core = await loadCore({
-        instantiateWasm(imports, received) {
-            const instance = new WebAssembly.Instance(module, imports);
-            received(instance, module);
-            return instance.exports;
-        },
-    });
+    core = await loadCore();
 }
 
 function answer(pointer) {

@@ -31,16 +31,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Site:
-    """The site on http://127.0.0.1:PORT/PREFIX, on a free port, until stop();
-    types gives some extensions another content type than the usual one."""
+    """The site on http://127.0.0.1:PORT/PREFIX, on a free port, until stop()."""
 
-    def __init__(self, root, prefix='', types=None):
+    def __init__(self, root, prefix=''):
         self.root = root
-        handler = QuietHandler
-        if types:
-            handler = type('TypedHandler', (QuietHandler,),
-                           {'extensions_map': {**QuietHandler.extensions_map, **types}})
-        handler = functools.partial(handler, directory=str(root))
+        handler = functools.partial(QuietHandler, directory=str(root))
         self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()

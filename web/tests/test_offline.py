@@ -1,6 +1,5 @@
 """Once visited, any address of the page reloads and computes with the server
-gone; the site works under a sub-path as at the root, and from a server that
-does not give the core's .wasm its own content type."""
+gone; the site works under a sub-path as at the root."""
 import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
@@ -32,21 +31,6 @@ class Offline(PageTest):
                 self.assertEqual(self.text('#gear-development'), '5.04 m')
         finally:
             self.site = Site(SITE.parent, prefix=f'{SITE.name}/')
-
-
-class UntypedWasm(PageTest):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.site.stop()
-        cls.site = Site(SITE, types={'.wasm': 'application/octet-stream'})
-
-    def test_the_core_starts_from_a_wasm_served_as_bytes(self):
-        # The streaming compile refuses such a response; the page compiles its bytes.
-        with self.no_console_errors():
-            self.open('?rings=50/34&cogs=11-12-13&tyre=25-622&crank=172.5&cadence=90&band=80-100')
-            self.assertEqual(self.text('#gear-table tbody tr:first-child td'), '9,60')
-            self.assertEqual(self.text('#notice'), '')
 
 
 if __name__ == '__main__':
