@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 namespace gearing {
 namespace {
@@ -155,37 +154,44 @@ bool Smaller(const Ratio& a, const Ratio& b) {
 // A gear overlaps when one of another chainring lies within 3 %. In order of
 // ratio, the gears within 3 % of one stand next to it, so each looks on either
 // side only as far as the first gear 3 % away: hundreds of hub gears are
-// compared with their few neighbours, not with every other gear.
+// compared with their few neighbours, not with every other gear. Equal ratios
+// overlap one another, so their order among themselves changes nothing.
 void MarkOverlaps(GearTable& table) {
+    // Each gear's ratio and chainring sorted along with it, so that the sort
+    // and the scans compare values at hand rather than through cell indices.
+    struct Placed {
+        Ratio ratio;
+        int chainring;
+        std::size_t cell;
+    };
     const std::size_t count = table.cells.size();
-    std::vector<Ratio> ratios;
-    ratios.reserve(count);
-    for (const GearCell& cell : table.cells) {
-        ratios.push_back(RatioOf(cell, table));
+    std::vector<Placed> order;
+    order.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const GearCell& cell = table.cells[i];
+        order.push_back({RatioOf(cell, table), cell.chainring, i});
     }
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return Smaller(ratios[a], ratios[b]); });
+              [](const Placed& a, const Placed& b) { return Smaller(a.ratio, b.ratio); });
     // Whether a gear of another chainring lies within 3 % of the k-th in
     // order, looking down from it, then up.
     const auto overlapsAnother = [&](std::size_t k) {
-        const Ratio& ratio = ratios[order[k]];
-        const int ring = table.cells[order[k]].chainring;
-        for (std::size_t j = k; j-- > 0 && Overlap(ratio, ratios[order[j]]);) {
-            if (table.cells[order[j]].chainring != ring) {
+        const Ratio& ratio = order[k].ratio;
+        const int ring = order[k].chainring;
+        for (std::size_t j = k; j-- > 0 && Overlap(ratio, order[j].ratio);) {
+            if (order[j].chainring != ring) {
                 return true;
             }
         }
-        for (std::size_t j = k + 1; j < count && Overlap(ratio, ratios[order[j]]); ++j) {
-            if (table.cells[order[j]].chainring != ring) {
+        for (std::size_t j = k + 1; j < count && Overlap(ratio, order[j].ratio); ++j) {
+            if (order[j].chainring != ring) {
                 return true;
             }
         }
         return false;
     };
     for (std::size_t k = 0; k < count; ++k) {
-        table.cells[order[k]].overlaps = overlapsAnother(k);
+        table.cells[order[k].cell].overlaps = overlapsAnother(k);
     }
 }
 
