@@ -16,7 +16,10 @@ struct Fraction {
 
 // p/q in lowest terms, for p, q > 0.
 constexpr Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t divisor = std::gcd(numerator, denominator);
+    // gcd(p, q) = gcd(p mod q, q): a development's numerator has some 40 bits
+    // and its denominator about 20, and std::gcd takes steps by the bits of
+    // the larger term.
+    const std::int64_t divisor = std::gcd(numerator % denominator, denominator);
     return {numerator / divisor, denominator / divisor};
 }
 
