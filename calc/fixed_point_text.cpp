@@ -38,7 +38,22 @@ char* LowDigits(char* end, std::uint64_t& value, int count) {
 std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals, int minWidth) {
     char buffer[64]; // at most 30 decimals, the point, 20 digits and a sign
     char* const end = std::end(buffer);
-    char* begin = LowDigits(end, scaled, decimals);
+    // Every figure of a table has one or two decimals: a count known here
+    // leaves LowDigits no loop to run.
+    char* begin = end;
+    switch (decimals) {
+    case 0:
+        break;
+    case 1:
+        begin = LowDigits(begin, scaled, 1);
+        break;
+    case 2:
+        begin = LowDigits(begin, scaled, 2);
+        break;
+    default:
+        begin = LowDigits(begin, scaled, decimals);
+        break;
+    }
     if (decimals > 0) {
         *--begin = '.';
     }
