@@ -1,6 +1,5 @@
 #include "calc/fixed_point_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -35,7 +34,7 @@ char* LowDigits(char* end, std::uint64_t& value, int count) {
 
 } // namespace
 
-std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals, int minWidth) {
+std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals) {
     char buffer[64]; // at most 30 decimals, the point, 20 digits and a sign
     char* const end = std::end(buffer);
     // Every figure of a table has one or two decimals: a count known here
@@ -65,13 +64,16 @@ std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals, in
     if (negative) {
         *--begin = '-';
     }
-    const auto length = static_cast<std::size_t>(end - begin);
-    const auto width = static_cast<std::size_t>(std::max(minWidth, 0));
-    if (width <= length) {
-        return std::string(begin, length);
+    return std::string(begin, end);
+}
+
+// Kept apart from the text above, which every figure of a table takes, so
+// that the padding costs those nothing.
+std::string FixedPointText(bool negative, std::uint64_t scaled, int decimals, int minWidth) {
+    std::string text = FixedPointText(negative, scaled, decimals);
+    if (minWidth > 0 && text.size() < static_cast<std::size_t>(minWidth)) {
+        text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), ' ');
     }
-    std::string text(width - length, ' ');
-    text.append(begin, length);
     return text;
 }
 
