@@ -455,8 +455,13 @@ std::string TenthsText(int tenths) {
         return std::to_string(tenths / 10);
     }
     const long long magnitude = tenths < 0 ? -static_cast<long long>(tenths) : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
+    // Appended piece by piece: GCC 12 takes a literal added to a string for
+    // an overlapping copy and warns.
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    text += '.';
+    text += static_cast<char>('0' + magnitude % 10);
+    return text;
 }
 
 // A hub as it was given: its preset's ID, or its texts, name and smallest
