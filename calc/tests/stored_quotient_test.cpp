@@ -22,6 +22,8 @@ public:
         return state_ >> 11; // 53 bits
     }
     std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+    // A number of at most `bits` bits, 1 to 64, drawn from two draws.
+    std::uint64_t Bits(int bits) { return ((Next() << 11) ^ Next()) >> (64 - bits); }
 
 private:
     std::uint64_t state_ = 0x2545F4914F6CDD1Du;
@@ -98,9 +100,8 @@ TEST(StoredQuotient, MatchesEmulationOnTermsOfEveryWidth) {
     for (int dividendBits = 1; dividendBits <= 57; ++dividendBits) {
         for (int divisorBits = 1; divisorBits <= 53; divisorBits += 2) {
             for (int draw = 0; draw < 20; ++draw) {
-                const auto n =
-                    static_cast<std::int64_t>(sequence.Next() >> (53 - dividendBits)) | 1;
-                const auto d = static_cast<std::int64_t>(sequence.Next() >> (53 - divisorBits)) | 1;
+                const auto n = static_cast<std::int64_t>(sequence.Bits(dividendBits)) | 1;
+                const auto d = static_cast<std::int64_t>(sequence.Bits(divisorBits)) | 1;
                 cases.emplace_back(n, d);
             }
         }
