@@ -7,11 +7,11 @@
 #include "table/result_tabs.h"
 #include "table/setup_writing.h"
 #include "table/table_window.h"
+#include "table/tests/paint_counter.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QList>
 #include <QSettings>
@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 
 using namespace table;
 
@@ -51,41 +50,6 @@ gearing::Setup HubSetup(int ringShift) {
 QString TyreOfEdit(int edit, int rim) {
     return QStringLiteral("%1-%2").arg(25 + edit % 50).arg(rim);
 }
-
-// Counts the paints of the widgets that an edit must repaint, so that a case
-// proves it measured them.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(const QList<QWidget*>& widgets) {
-        for (QWidget* widget : widgets) {
-            widget->installEventFilter(this);
-            paints_[widget] = 0;
-        }
-    }
-    // Whether every widget was painted exactly as often as asked.
-    bool EachPainted(int times) const {
-        return std::all_of(paints_.cbegin(), paints_.cend(),
-                           [times](int paints) { return paints == times; });
-    }
-    QString Counts() const {
-        QStringList counts;
-        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
-            counts << QStringLiteral("%1 %2").arg(it.key()->objectName()).arg(it.value());
-        }
-        return counts.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints_[watched];
-        }
-        return false;
-    }
-
-private:
-    QHash<QObject*, int> paints_;
-};
 
 // What the event loop does next after an edit: the window paints what the
 // edit changed, once, every widget in one pass.

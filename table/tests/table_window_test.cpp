@@ -10,6 +10,7 @@
 #include "table/language.h"
 #include "table/result_tabs.h"
 #include "table/table_window.h"
+#include "table/tests/paint_counter.h"
 #include "table/tests/window_fixture.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,47 +140,6 @@ QStringList MnemonicClashes(const QStringList& texts) {
 }
 
 } // namespace
-
-// Counts the paints of named children of a window.
-class PaintCounter : public QObject {
-public:
-    PaintCounter(std::initializer_list<const char*> names, QWidget& window) {
-        for (const char* name : names) {
-            QWidget* widget = window.findChild<QWidget*>(QLatin1String(name));
-            if (widget == nullptr) {
-                qFatal("no %s", name);
-            }
-            widget->installEventFilter(this);
-            paints_[widget] = 0;
-        }
-    }
-    int Of(const char* name) const {
-        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
-            if (it.key()->objectName() == QLatin1String(name)) {
-                return it.value();
-            }
-        }
-        return -1;
-    }
-    QString Counts() const {
-        QStringList counts;
-        for (auto it = paints_.cbegin(); it != paints_.cend(); ++it) {
-            counts << QStringLiteral("%1 %2").arg(it.key()->objectName()).arg(it.value());
-        }
-        return counts.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints_[watched];
-        }
-        return false;
-    }
-
-private:
-    QHash<QObject*, int> paints_;
-};
 
 class TableWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -308,15 +267,18 @@ private Q_SLOTS:
     // What an edit leaves as it was is not painted again: each box that
     // shows the same value, and the labels whose texts stay the same.
     void an_edit_repaints_what_it_changes_and_no_box_it_leaves_alone() {
-        PaintCounter paints(
-            {"diameter", "crank", "cadence", "bandMin", "bandMax", "range", "derailleurCapacity"},
-            *window_);
+        const char* const unchanged[] = {"crank",   "cadence", "bandMin",
+                                         "bandMax", "range",   "derailleurCapacity"};
+        QList<QWidget*> watched{Child<QWidget>("diameter")};
+        for (const char* name : unchanged) {
+            watched.append(Child<QWidget>(name));
+        }
+        const PaintCounter paints(watched);
         TypeInto("tyre", QStringLiteral("700 X 28c"));
         QTest::qWait(50); // the window's paint of what changed
-        QVERIFY2(paints.Of("diameter") > 0, qPrintable(paints.Counts()));
-        for (const char* unchanged :
-             {"crank", "cadence", "bandMin", "bandMax", "range", "derailleurCapacity"}) {
-            QVERIFY2(paints.Of(unchanged) == 0, qPrintable(paints.Counts()));
+        QVERIFY2(paints.Of(watched.front()) > 0, qPrintable(paints.Counts()));
+        for (const QWidget* widget : watched.mid(1)) {
+            QVERIFY2(paints.Of(widget) == 0, qPrintable(paints.Counts()));
         }
     }
 
