@@ -57,7 +57,7 @@ const texts = {
         cogHeader: (teeth) => `Pignon ${teeth}`,
         stepHeader: 'Écart',
         range: (percent) => `Étendue totale : ${percent} %`,
-        legend: '≈ : chevauchement, à moins de 3 % d\'un braquet d\'un autre plateau. En grisé : braquets croisés.',
+        legend: '≈ : chevauchement, à moins de 3 % d\'un braquet d\'un autre plateau. En grisé et hachuré : braquets croisés.',
         cellDescription: (ring, cog, hubGear, c, setup) => [
             `Plateau ${ring}, pignon ${cog}${hubGear ? `, vitesse ${hubGear} du moyeu` : ''}`,
             `Développement : ${c[0]} m`,
@@ -207,7 +207,7 @@ const texts = {
         cogHeader: (teeth) => `Cog ${teeth}`,
         stepHeader: 'Step',
         range: (percent) => `Total range: ${percent} %`,
-        legend: '≈: overlap, within 3 % of a gear on another chainring. Greyed: cross-chained gears.',
+        legend: '≈: overlap, within 3 % of a gear on another chainring. Greyed and hatched: cross-chained gears.',
         cellDescription: (ring, cog, hubGear, c, setup) => [
             `Chainring ${ring}, cog ${cog}${hubGear ? `, hub gear ${hubGear}` : ''}`,
             `Development: ${c[0]} m`,
