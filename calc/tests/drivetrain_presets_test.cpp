@@ -10,7 +10,10 @@ namespace {
 std::string Joined(std::span<const int> teeth, const char* separator) {
     std::string text;
     for (int t : teeth) {
-        text += (text.empty() ? "" : separator) + std::to_string(t);
+        if (!text.empty()) {
+            text += separator;
+        }
+        text += std::to_string(t);
     }
     return text;
 }
