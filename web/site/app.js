@@ -26,7 +26,7 @@ function relabel() {
     const other = i18n.languages.find((lang) => lang !== i18n.language());
     const button = document.getElementById('language');
     button.lang = other;
-    calculator.relabel();
+    calculator?.relabel();
     table.relabel();
 }
 
@@ -54,21 +54,26 @@ function remember() {
     }
 }
 
-// What the address says, shown; a link that names a gear the calculator
-// refuses gives the default gear and says so.
+// The address's gear in the calculator: whether the calculator refused it,
+// giving the default gear in its place.
+function followGear(read) {
+    gear = read.gear && calculator.accepts(read.gear) ? read.gear : null;
+    calculator.set(gear ?? calculator.defaults());
+    return Boolean(read.gear) && !gear;
+}
+
+// What the address says, shown; a link that names a setup or a gear that is
+// refused gives the default and says so. Until the calculator is built, its
+// gear waits for it.
 function follow() {
     unwritten.length = 0; // the address the rider went to wins over one not yet written
     const read = readAddress(location.search);
     i18n.setLanguage(i18n.languages.includes(read.lang) ? read.lang : i18n.browserLanguage());
     relabel();
     let bad = read.bad;
-    gear = null;
-    if (read.gear && calculator.accepts(read.gear)) {
-        gear = read.gear;
-    } else if (read.gear) {
+    if (calculator && followGear(read)) {
         bad = true;
     }
-    calculator.set(gear ?? calculator.defaults());
     measure = read.measure ?? 'development';
     setup = read.setup;
     if (setup && table.set(setup, measure)) {
@@ -82,6 +87,21 @@ function follow() {
         bad = true;
     }
     showNotice(bad ? i18n.text('badLink') : '');
+}
+
+// The calculator, below the table, made once the table is on screen.
+function buildCalculator() {
+    const root = document.getElementById('calculator');
+    calculator = new Calculator(root, core, (edited) => {
+        gear = edited;
+        showNotice('');
+        remember();
+    });
+    i18n.applyTexts(root);
+    calculator.relabel();
+    if (followGear(readAddress(location.search))) {
+        showNotice(i18n.text('badLink'));
+    }
 }
 
 function download(name, type, text) {
@@ -135,11 +155,6 @@ async function start() {
         showNotice(i18n.text('noCore'));
         return;
     }
-    calculator = new Calculator(document.getElementById('calculator'), core, (edited) => {
-        gear = edited;
-        showNotice('');
-        remember();
-    });
     table = new GearTableView(document.getElementById('table'), core, (edited, shown) => {
         setup = edited;
         measure = shown;
@@ -156,12 +171,16 @@ async function start() {
     });
     window.addEventListener('popstate', follow);
     follow();
-    // The first full table is on screen at the next frame (for the benchmarks);
-    // the page is ready once its chart, drawn the frame after, is too: this
-    // timer comes after the chart's, asked for at the same frame but earlier.
+    // The first full table is on screen at the next frame (for the benchmarks).
+    // What lies below it or out of sight, the calculator and the presets'
+    // whole lists, is made after that frame; the page is ready once the
+    // chart, drawn at the same time, is too: this timer comes after the
+    // chart's, asked for at the same frame but earlier.
     requestAnimationFrame(() => {
         performance.mark('table-shown');
         setTimeout(() => {
+            buildCalculator();
+            table.listPresets();
             document.body.dataset.ready = 'true';
         });
     });

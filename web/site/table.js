@@ -45,6 +45,7 @@ export class GearTableView {
         this.chart = new Chart(root.querySelector('#gear-chart'));
         this.views = new ResultTabs(root.querySelector('.result-tabs'));
         this.setup = null; // until set() is given one
+        this.listedWhole = false; // the presets' whole lists, written once the page is shown
         this.table = null;
         this.pointed = null; // the cell under the pointer
         this.shownListeners = []; // told of every table shown
@@ -91,17 +92,15 @@ export class GearTableView {
 
     // The texts of the language: presets, measures, and everything shown.
     relabel() {
-        this.presetValues = {};
-        const fill = (select, rows) => {
-            select.replaceChildren(new Option(i18n.text('usualTypes'), ''));
-            for (const [name, value] of rows) {
-                select.append(new Option(name, value));
-            }
-            this.presetValues[select.id] = new Set(rows.map(([, value]) => String(value)));
+        this.presetRows = {
+            chainsets: this.presets.chainsets.map(([n, v]) => [i18n.presetName(n), String(v)]),
+            cassettes: this.presets.cassettes.map(([n, v]) => [i18n.presetName(n), String(v)]),
+            tyres: this.presets.tyres.map(([iso, usual]) => [`${iso} (${usual})`, iso]),
         };
-        fill(this.box('chainsets'), this.presets.chainsets.map(([n, v]) => [i18n.presetName(n), v]));
-        fill(this.box('cassettes'), this.presets.cassettes.map(([n, v]) => [i18n.presetName(n), v]));
-        fill(this.box('tyres'), this.presets.tyres.map(([iso, usual]) => [`${iso} (${usual})`, iso]));
+        this.listed = {};
+        for (const select of Object.keys(this.presetRows)) {
+            this.list(select, this.box(select).value);
+        }
         const given = this.box('wheel-given');
         given.replaceChildren(...['tyre', 'diameter', 'circumference'].map(
             (key) => new Option(i18n.text(`given.${key}`), key)));
@@ -110,6 +109,27 @@ export class GearTableView {
         this.measuresOffered = '';
         if (this.table) {
             this.show();
+        }
+    }
+
+    // A list of presets, its first choice saying none. Until the page is on
+    // screen it holds only the preset shown, all a select shows of its list:
+    // the whole lists wait for listPresets().
+    list(select, shown) {
+        const rows = this.listedWhole ? this.presetRows[select]
+                                      : this.presetRows[select].filter(([, v]) => v === shown);
+        this.box(select).replaceChildren(new Option(i18n.text('usualTypes'), ''),
+                                         ...rows.map(([name, v]) => new Option(name, v)));
+        this.box(select).value = rows.some(([, v]) => v === shown) ? shown : '';
+        this.listed[select] = shown;
+    }
+
+    listPresets() {
+        if (!this.listedWhole) {
+            this.listedWhole = true;
+            for (const select of Object.keys(this.presetRows)) {
+                this.list(select, this.box(select).value);
+            }
         }
     }
 
@@ -178,7 +198,11 @@ export class GearTableView {
         value('band-min', String(s.cadenceBand[0]));
         value('band-max', String(s.cadenceBand[1]));
         const selectOf = (select, wanted) => {
-            value(select, this.presetValues[`table-${select}`].has(wanted) ? wanted : '');
+            const preset = this.presetRows[select].some(([, v]) => v === wanted) ? wanted : '';
+            if (!this.listedWhole && this.listed[select] !== preset) {
+                this.list(select, preset);
+            }
+            value(select, preset);
         };
         selectOf('chainsets', this.box('chainrings').value);
         selectOf('cassettes', this.box('cassette').value);

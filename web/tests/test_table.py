@@ -120,6 +120,24 @@ class Table(PageTest):
         self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
         self.assertIn('voici la configuration par défaut', self.text('#notice'))
 
+    def test_a_link_to_presets_names_them_and_every_other_is_offered(self):
+        self.open('?rings=50/39/30&cogs=11-12-13-14-15-17-19-21-23-25&tyre=25-622&crank=172.5'
+                  '&cadence=90&band=80-100')
+        chainsets, cassettes = Select(self.find('#table-chainsets')), Select(self.find('#table-cassettes'))
+        self.assertEqual(chainsets.first_selected_option.text, '50/39/30')
+        self.assertEqual(cassettes.first_selected_option.text, '11-25 (10 vitesses)')
+        self.assertIn('50/34', [option.text for option in chainsets.options])
+        self.assertIn('11-25 (11 vitesses)', [option.text for option in cassettes.options])
+        self.assertEqual(Select(self.find('#table-tyres')).first_selected_option.text,
+                         '25-622 (700x25C)')
+        cassettes.select_by_visible_text('11-25 (11 vitesses)')
+        self.assertEqual(len(self.driver.find_elements('css selector', '#gear-table tbody tr')), 11)
+        self.find('#language').click()
+        self.assertEqual(Select(self.find('#table-cassettes')).first_selected_option.text,
+                         '11-25 (11 speeds)')
+        self.assertIn('11-25 (10 speeds)',
+                      [option.text for option in Select(self.find('#table-cassettes')).options])
+
     def test_a_cells_tooltip_gives_its_every_figure_and_follows_an_edit(self):
         self.open()
         cell = self.find('#gear-table tbody td')
