@@ -1,6 +1,8 @@
 #include "web/wasm/json_writer.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace web {
 
@@ -44,30 +46,38 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
     return *this;
 }
 
-// UTF-8 passes through; only quotes, backslashes and control characters are escaped.
+// UTF-8 passes through; only quotes, backslashes and control characters are
+// escaped, and the runs between them are appended whole.
 JsonWriter& JsonWriter::String(std::string_view text) {
     BeforeValue();
     text_ += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text_ += '\\';
-            text_ += c;
-        } else if (byte < 0x20) {
+    std::size_t runStart = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte != '"' && byte != '\\' && byte >= 0x20) {
+            continue;
+        }
+        text_.append(text.substr(runStart, at - runStart));
+        if (byte < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
             text_ += escaped;
         } else {
-            text_ += c;
+            text_ += '\\';
+            text_ += static_cast<char>(byte);
         }
+        runStart = at + 1;
     }
+    text_.append(text.substr(runStart));
     text_ += '"';
     return *this;
 }
 
 JsonWriter& JsonWriter::Integer(long long value) {
     BeforeValue();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text_.append(digits, written.ptr);
     return *this;
 }
 
