@@ -37,17 +37,18 @@ function state() {
 // Each accepted change is a step of the history, written once the frame that
 // shows it is painted: writing history waits on the browser's own process,
 // which must not hold the table back. A hidden page paints no frame, hence
-// the timer.
+// the timer. Each step keeps the state it names, whose parts an edit
+// replaces rather than changes, and is worded as an address when written.
 const unwritten = [];
 
 function writeAddresses() {
-    for (const address of unwritten.splice(0)) {
-        history.pushState(null, '', address);
+    for (const step of unwritten.splice(0)) {
+        history.pushState(null, '', addressOf(step));
     }
 }
 
 function remember() {
-    unwritten.push(addressOf(state()));
+    unwritten.push(state());
     if (unwritten.length === 1) {
         requestAnimationFrame(() => setTimeout(writeAddresses));
         setTimeout(writeAddresses, 250);

@@ -30,6 +30,18 @@ function write(shown, text) {
     }
 }
 
+// A cell's marks as its classes: cross-chained, overlapping, below the hub's minimum.
+function markClasses(cell) {
+    let classes = cell[7] ? 'cross' : '';
+    if (cell[8]) {
+        classes += classes ? ' overlap' : 'overlap';
+    }
+    if (cell[11]) {
+        classes += classes ? ' below-hub' : 'below-hub';
+    }
+    return classes;
+}
+
 export class GearTableView {
     // onEdit(setup, measure) follows every accepted change.
     constructor(root, core, onEdit) {
@@ -97,8 +109,10 @@ export class GearTableView {
             cassettes: this.presets.cassettes.map(([n, v]) => [i18n.presetName(n), String(v)]),
             tyres: this.presets.tyres.map(([iso, usual]) => [`${iso} (${usual})`, iso]),
         };
+        this.presetValues = {};
         this.listed = {};
-        for (const select of Object.keys(this.presetRows)) {
+        for (const [select, rows] of Object.entries(this.presetRows)) {
+            this.presetValues[select] = new Set(rows.map(([, value]) => value));
             this.list(select, this.box(select).value);
         }
         const given = this.box('wheel-given');
@@ -120,7 +134,7 @@ export class GearTableView {
                                       : this.presetRows[select].filter(([, v]) => v === shown);
         this.box(select).replaceChildren(new Option(i18n.text('usualTypes'), ''),
                                          ...rows.map(([name, v]) => new Option(name, v)));
-        this.box(select).value = rows.some(([, v]) => v === shown) ? shown : '';
+        this.box(select).value = this.presetValues[select].has(shown) ? shown : '';
         this.listed[select] = shown;
     }
 
@@ -198,7 +212,7 @@ export class GearTableView {
         value('band-min', String(s.cadenceBand[0]));
         value('band-max', String(s.cadenceBand[1]));
         const selectOf = (select, wanted) => {
-            const preset = this.presetRows[select].some(([, v]) => v === wanted) ? wanted : '';
+            const preset = this.presetValues[select].has(wanted) ? wanted : '';
             if (!this.listedWhole && this.listed[select] !== preset) {
                 this.list(select, preset);
             }
@@ -363,8 +377,7 @@ export class GearTableView {
             const figure = i18n.decimalText(cell[column]);
             const marks = `${cell[8] ? ' ≈' : ''}${cell[11] ? ' !' : ''}`;
             write(shown, `${figure}${marks}`);
-            const className = [cell[7] && 'cross', cell[8] && 'overlap', cell[11] && 'below-hub']
-                .filter(Boolean).join(' ');
+            const className = markClasses(cell);
             if (shown.className !== className) {
                 shown.td.className = className;
                 shown.className = className;
