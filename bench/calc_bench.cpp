@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact result texts beside the way a newcomer would write them: a
 // division in double and printf's "%.2f". The naive texts differ at some
 // exact halves; this only weighs the cost of getting them right.

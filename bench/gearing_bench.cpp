@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gear table of a large hub setup, three rings by fourteen cogs through a
 // fourteen-speed hub (588 gears) with a target speed and a chainline, beside
 // the same setup without its hub (42 gears); its CSV; and the comparison of

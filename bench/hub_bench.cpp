@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact measures of a large hub setup, three rings by fourteen cogs
 // through a fourteen-speed hub (588 gears), and the comparison of two such
 // setups gear by gear: what one edit and one comparison cost in the core,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A 128-bit unsigned integer from two 64-bit halves: just the operations the

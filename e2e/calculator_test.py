@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator as a user meets it: on a desktop of its own under a window
 manager, driven with the keyboard and the mouse, judged by the texts it
 shows on the accessibility bus.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for programs under test: an X server of its own (Xvfb on
 a free display), the openbox window manager, and on request a session bus
 with an accessibility bus, through which a test reads what the program shows.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test cases for a desktop program: it runs on a private desktop
 (desktop.py), the test drives it with xdotool as a user does, and reads what
 it shows through the accessibility bus: window titles, labels' texts, edit

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The table program as a user meets it: a setup file opened from the command
 line, the tyre changed with the keyboard, the table read on the
 accessibility bus, the setup saved with Ctrl+S and the program left with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two setup files in one input, split at the first NUL byte, compared as
 // --compare does: for every gear of the first, the gear taken from the second
 // is the one the plain search over all of them finds, and the CSV has one

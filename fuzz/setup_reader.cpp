@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened as a setup file: either one reason, or a sound setup that
 // writes out and reads back the same, in the version its parts call for, and
 // whose table (one row per cog × hub gear), CSV and comparison with itself

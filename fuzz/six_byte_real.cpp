@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any 80-bit pattern, stored into a six-byte real and written as text.
 //
 // Input: ten bytes of an extended value, lowest first: the 64-bit significand,

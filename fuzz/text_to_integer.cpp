@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes typed into an edit box, read in the French and the English number
 // format: either an integer that survives being written back and read again,
 // or the one conversion error with its one message.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes typed as a tyre marking: either a size within the accepted ranges
 // whose width-bead seat marking reads back as the same size, or a reason that
 // carries the marking only when it is valid UTF-8, and whose printable form

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform, driven by user actions decoded
 // from the input (window_actions.h); error boxes are closed as a user would,
 // with their OK button. After every action:

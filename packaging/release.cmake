@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release is the changelog's latest entry: its version must be the
 # project's, and its day is DEV_RELEASE_DATE (YYYY-MM-DD), the release date
 # that the metadata and the manual pages give.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged files, before it packs them: drops the notes of
 # the compilers' versions (.comment, .note) from the programs, as Debian's own
 # packaging tools do.

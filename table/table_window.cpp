@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/table_window.h"
 
 #include "fileio/replace_file.h"
@@ -247,6 +249,9 @@ void TableWindow::BuildMenus() {
     QAction* about = help->addAction(tr("À &propos"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &TableWindow::About);
+    QAction* aboutQt = help->addAction(tr("À propos de &Qt"));
+    aboutQt->setMenuRole(QAction::AboutQtRole);
+    connect(aboutQt, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
 }
 
 void TableWindow::CopyTable() {
@@ -258,7 +263,10 @@ void TableWindow::About() {
         this, tr("À propos de la %1").arg(Title()),
         tr("<p><b>%1</b> %2</p><p>Tous les braquets d'un vélo : développements, vitesses, "
            "rapports, écarts et chevauchements, calculés au centième près.</p>")
-            .arg(Title().toHtmlEscaped(), QCoreApplication::applicationVersion()));
+                .arg(Title().toHtmlEscaped(), QCoreApplication::applicationVersion()) +
+            tr("<p>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes "
+               "de la licence publique générale GNU, version 3 ou toute version ultérieure "
+               "(GPL-3.0-or-later). Il est distribué sans aucune garantie.</p>"));
 }
 
 // Keys of the settings the window keeps between runs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a process: how it ends when the session ends it, and how it
 // starts without a display.
 #include "testing/caught_signals.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: a plain Qt window of the same
 // place and size with 24 plain child widgets of the same kinds at the same
 // places (10 labels, 5 line edits, a tool button beside each, 4 group boxes),

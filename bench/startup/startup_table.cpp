@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table program's start-up, as table/app/main.cpp runs it without a file,
 // ending after the window's first paint.
 #include "bench/startup/first_paint.h"

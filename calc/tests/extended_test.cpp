@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/extended.h"
 #include "calc/unsigned128.h"
 #include "extended_values.h"

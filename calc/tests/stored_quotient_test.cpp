@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/hub_presets.h"
 #include "calc/hub_ratio.h"
 #include "calc/stored_quotient.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build of the whole program for 64-bit ARM (arm64) against Debian's
 # multiarch Qt (qt6-base-dev:arm64 beside the build machine's qt6-base-dev):
 # the plain arm64 toolchain, plus where Debian keeps the target's libraries and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's build: Debian's emscripten toolchain, its optimiser given the
 # Node modules it needs (acorn) at link time.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

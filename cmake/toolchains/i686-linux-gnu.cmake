@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 32-bit x86 (i386) with Debian's cross compilers
 # (g++-i686-linux-gnu): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake
 set(CMAKE_SYSTEM_NAME Linux)

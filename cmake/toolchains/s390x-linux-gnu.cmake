@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for big-endian IBM Z (s390x) with Debian's cross compilers
 # (g++-s390x-linux-gnu): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/s390x-linux-gnu.cmake
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer over Qt on its own: title and error box rules, the error display,
 // the spinner's position and steps, the radio group, and the form's focus
 // tracking and Tab order, on small hand-built windows.

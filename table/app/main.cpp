@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // developpements-table: the window, opening FILE when given one, or with
 // --csv FILE the table of FILE as CSV on standard output, with --compare A B
 // the nearest gear of B to each of A's as CSV, or with --card OUT.pdf FILE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full recompute of a 3 × 14 table after an edit, and the window's
 // repaint; the same for a 3 × 14 setup through a 14-speed hub, alone and
 // compared with another such setup.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cadence chart on plain values: its axes, where a gear's line ends and
 // where the band lies, and what it paints in the palette it is given.
 #include "table/cadence_chart.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `developpements-table --card OUT.pdf SETUP` as the command line runs it:
 // a PDF written whole, or one line and the old file left byte for byte.
 #include "fileio/tests/scratch.h"

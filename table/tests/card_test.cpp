@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket card: its gears from the smallest development up, the
 // cross-chained sign and the line that explains it, its share of gears among
 // cards, and the PDF it makes, read back as text by poppler's tools.

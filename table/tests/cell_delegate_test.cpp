@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells as the view paints them: figures right-aligned, names where the
 // model puts them, cross-chained ones dimmed, the selected one highlighted.
 #include "gearing/gear_table.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as a picture to keep: SVG that reads as XML with every mark a
 // shape and every ring named, PNG that loads at the widget's size and
 // density; the format chosen by the file's suffix.

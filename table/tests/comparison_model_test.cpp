@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison model on its own: every gear of a first setup against the
 // nearest of a second, figures worked out by hand on measured wheels.
 #include "gearing/gear_table.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fichier › Comparer avec… in the window on the offscreen platform: a second
 // setup beside the first, followed through edits and undo, never part of the
 // document. Figures worked out by hand on measured wheels. It runs in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `developpements-table --csv FILE` as the command line runs it: no
 // application object, the path as the system's bytes.
 #include "fileio/tests/scratch.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table program's wording of the core's reasons: the French sentences a
 // user reads, built from what the core returns for real setups and files.
 #include "gearing/setup_file.h"

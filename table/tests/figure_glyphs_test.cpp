@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures placed from their signs' glyphs are the figures a text layout
 // draws, pixel for pixel; any other text is left to the layout.
 #include "table/figure_glyphs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on its own: a logarithmic axis, one row per ring, dimmed marks,
 // drawn at the screen's density.
 #include "table/gear_chart.h"

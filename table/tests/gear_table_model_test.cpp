@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gear table model on its own, against the calculation's own texts.
 #include "calc/development.h"
 #include "calc/gear_measures.h"

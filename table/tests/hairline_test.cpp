@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hairline drawn as a fill lights exactly the pixels of the cosmetic line
 // it stands for, at any density and position, and stays a line elsewhere.
 #include "table/hairline.h"

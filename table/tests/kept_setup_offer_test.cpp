@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offer, at start, of a setup kept by an ended session: what each answer
 // does to the window and to the kept file, and where that file is looked for.
 #include "gearing/setup_file.h"

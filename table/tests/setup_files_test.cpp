@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table program's reading and writing of setup files: the core's reader
 // and writer on whole files, every failure one line in the user's words.
 #include "fileio/tests/scratch.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shift schedule's model under Qt's model checker: its columns with and
 // without a hub and a target speed, and its figures worked by hand.
 #include "gearing/gear_table.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // developpements-table run as a process: its options, its mistakes, and a
 // CSV that stays byte for byte the same whatever the locale.
 #include <QProcess>

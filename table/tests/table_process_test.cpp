@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table program as a process: how it ends when the session ends it or it
 // crashes, what it keeps then and offers back at the next start, and how it
 // starts without a display.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the offscreen platform, driven as a user would: typing,
 // picking, the keyboard and the menus. It runs in the language named by
 // TABLE_TEST_LANGUAGE (fr or en), as the program would with --lang.
@@ -1138,6 +1140,16 @@ private Q_SLOTS:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains(Tr("Table des développements", "Gear table")),
                  qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(texts[0]));
+    }
+
+    void about_qt_is_offered_beside_the_program_s_own() {
+        QAction* aboutQt = MenuItem(Tr("À propos de Qt", "About Qt"));
+        QCOMPARE(aboutQt->menuRole(), QAction::AboutQtRole);
+        aboutQt->trigger();
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(QString::fromLatin1(qVersion())), qPrintable(texts[0]));
     }
 
     void a_cell_its_mark_and_its_cadence_line_are_selected_together() {

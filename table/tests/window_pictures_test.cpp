@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fichier › Imprimer… and Exporter le graphique… in the window: the card on
 // the printer chosen, the chart as SVG or PNG by the file's suffix, a
 // failure said in one box and the old file kept.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted session of the whole program, for Valgrind's memcheck
 // (.ci/checks/50-memcheck): the program's own start-up, typing into every box,
 // the error box provoked and closed, every spinner stepped, every preset

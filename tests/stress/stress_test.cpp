@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under long or heavy use: a wheel arrow held down over the whole
 // range and back, a megabyte pasted into every box, and the peak memory of ten
 // thousand random user actions. French locale throughout.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's state in its address, so that a copied link opens the same
 // setup and the back button undoes a change.
 const kGearKeys = {cog: 'cog', chainring: 'ring', cadence: 'rpm'};

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: starts the core, lays out the calculator, follows the address.
 import * as core from './core.js';
 import * as i18n from './i18n.js';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed against cadence as the table program draws it: one straight line
 // through the origin per gear, its slope the development; the cadence band
 // shaded and hatched, the target speed across it. Each chainring has a line

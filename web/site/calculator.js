@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single gear: cog, chainring, wheel and cadence give the calculator's
 // two results. Each box takes its text when it is committed (Enter or
 // leaving it); a text that is refused leaves the last valid gear in place.

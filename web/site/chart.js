@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every development on a logarithmic axis, one line of marks per chainring,
 // as an SVG drawing; its text alternative lists the rings and their range.
 // It is drawn again only when what it shows changes (a cadence does not),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second setup beside the first: for every gear of the first, the nearest
 // gear of the second and the difference in %, a summary of the lowest gear,
 // the highest and the range, both on the chart, and the comparison's CSV.

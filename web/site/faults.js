@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's reasons for refusing a setup or a file, worded in the page's
 // language: each names the field or the key, the value and the range.
 import {language} from './i18n.js';

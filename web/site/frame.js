@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target speed and the frame's chainline: optional, the chainline's six
 // values all or none, each a number with one decimal at most, as in a file.
 import * as i18n from './i18n.js';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The « Moyeu » field: none, a preset of the core, or ratios typed as a
 // setup file gives them (« 0.279 0.316 … », « 3/4 1 4/3 ») with a name if the
 // rider gives one. A preset's ratios and name are shown in their boxes,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's texts in French, its first language, and English. Elements
 // carry their text's key in data-text; messages are formatted here.
 import {setText} from './set_text.js';

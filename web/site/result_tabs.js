@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three views under the table, as tabs: the chart of developments, speed
 // against cadence, and the shift schedule. A cadence view is drawn only while
 // it is shown, at the frame after the table, so that an edit pays for neither.

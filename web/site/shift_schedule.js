@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shift schedule as the table program lists it: one row per gear, ring by
 // ring, each ring's gears from the shortest, the next gear up and the cadence
 // a shift to it lands at from the band's top. The order and the cadences are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing given as a list of [tag, attributes, text], written into an SVG
 // group: when its tags are those already there, only what differs is set,
 // moving the marks it has rather than making new ones.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Once the page has been visited, every address of it loads from here, a
 // setup in it included, with the server gone. The build fills in the list of
 // the site's files and its version; a new version replaces the old cache.

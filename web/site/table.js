@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table program's job: a setup's form, its gear table as a real
 // <table>, its steps, range and overlaps, and the chart. A refused field is
 // said beside it and the last valid setup stays in place.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the browser tests share: the site served from 127.0.0.1 by a server
 the test starts and stops, and Debian's Chromium, headless, with a profile of
 its own, driven through chromium-driver."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """axe-core's default rules, best practices included, in the real browser,
 light and dark; keyboard alone; a 360 px wide phone without sideways scrolling."""
 import pathlib

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page's state in its address: a copied link opens the same gear, the
 back button undoes a change, a bad link gives the default gear and says so;
 the language comes from the browser and the visible switch."""

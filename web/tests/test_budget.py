@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole site within its size budget: each file compressed with gzip -9,
 summed, at most 150,000 bytes. (Its times are benchmarks: bench/web/run.)"""
 import gzip

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cadence views under the table: the shift schedule with the table
 program's own figures (the setups its model's tests work by hand), each
 cadence the core's whole rpm a half away from zero; the chart of speed against

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The single gear: a rider types cog, chainring, wheel and cadence and reads
 the calculator's two texts."""
 import unittest

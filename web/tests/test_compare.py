@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second setup compared with the first: for every gear the nearest of the
 second and the difference in %, as `developpements-table --compare A B` gives
 them; a summary of the lowest gear, the highest and the range, decided on the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files: setup files opened through the page's own reader, the table equal
 cell by cell to `developpements-table --csv` for the same files, the CSV
 download byte for byte the same, saving and opening again, refused files."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A hub, a target speed and a frame's chainline in the page: the hub chooser
 and its presets, a typed hub's name, a row per cog and hub gear, the warning below the hub's
 smallest input ratio, refused values said in place with the last valid table

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Once visited, any address of the page reloads and computes with the server
 gone; the site works under a sub-path as at the root."""
 import unittest

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The gear table as a rider edits it: fields in the table program's texts,
 presets, the wheel given three ways, mistakes said in place with the last
 valid table kept, the setup in the address, figures in the language's form."""

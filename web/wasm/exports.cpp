@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the page's script calls. Texts cross as UTF-8: the script
 // writes its argument into the buffer that dev_input returns, and reads the
 // answer, a JSON text, from the returned pointer, valid until the next call.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the window's two busiest paths: one full update of the
 // results, and one Tab step through the wheel boxes (an exit and an entry
 // handler, each converting the wheel and updating).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader meets it, through the interfaces Qt
 // hands to assistive tools: names, roles, values and texts, the spinner
 // arrows as buttons, and the actions a tool can take.

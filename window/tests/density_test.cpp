@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at the density it is started at: CTest runs this plain and
 // with QT_SCALE_FACTOR=2; on a 192 dpi screen, run it with DENSITY_TEST_EXPECTED=2. At any density
 // the window keeps its place and outer size and every control its logical rectangle (compared with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One text, two readers of grouped digits: the spinner taking up its box's
 // text, and a box's conversion when the focus enters or leaves it. Both read
 // the same digits and separators; only the conversion allows blanks around the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequences of user actions decoded from seeded random bytes. After every action each
 // position lies within its spinner's range and the result labels are the
 // results of the positions that the last update read.

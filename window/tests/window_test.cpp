@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: start-up, the traces of typing and of
 // picking presets, the wheel steps, Tab and arrow keys, the error box, the
 // layout's geometry and the three mended faults. French locale throughout.
