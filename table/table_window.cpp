@@ -27,6 +27,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,12 +40,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace table {
@@ -82,6 +87,15 @@ QString DialogChooser(QWidget* parent, TableWindow::FileRequest request,
 
 std::string SystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// The one local file a drag brings, if it brings exactly one.
+std::optional<QString> DroppedFile(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+        return std::nullopt;
+    }
+    return urls.front().toLocalFile();
 }
 
 } // namespace
@@ -157,6 +171,7 @@ TableWindow::TableWindow(QWidget* parent)
                             14 * view_->verticalHeader()->defaultSectionSize() +
                             2 * view_->frameWidth());
     BuildMenus();
+    setAcceptDrops(true);
     statusBar(); // there from the start, so that a first message moves nothing
     connect(form_, &SetupForm::Edited, this, &TableWindow::TakeForm);
     connect(measure_, &QComboBox::currentIndexChanged, this, &TableWindow::ChooseMeasure);
@@ -219,6 +234,8 @@ void TableWindow::BuildMenus() {
     };
     add(tr("&Imprimer…"), QKeySequence::Print, Qt::CTRL | Qt::Key_P, &TableWindow::Print);
     file->addSeparator();
+    // One window, one setup: closing it ends the program, as Quitter does.
+    add(tr("Fer&mer"), QKeySequence::Close, Qt::CTRL | Qt::Key_W, &QWidget::close);
     QAction* quit = add(tr("&Quitter"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, &QWidget::close);
     quit->setMenuRole(QAction::QuitRole);
 
@@ -246,12 +263,49 @@ void TableWindow::BuildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(tr("&Aide"));
+    QAction* contents = help->addAction(tr("&Utilisation"));
+    const QList<QKeySequence> helpKeys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    contents->setShortcuts(helpKeys.isEmpty() ? QList<QKeySequence>{Qt::Key_F1} : helpKeys);
+    connect(contents, &QAction::triggered, this, &TableWindow::Help);
     QAction* about = help->addAction(tr("À &propos"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &TableWindow::About);
     QAction* aboutQt = help->addAction(tr("À propos de &Qt"));
     aboutQt->setMenuRole(QAction::AboutQtRole);
     connect(aboutQt, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
+}
+
+void TableWindow::Help() {
+    QMessageBox::information(
+        this, tr("Utilisation de la %1").arg(Title()),
+        tr("<p>À gauche, la configuration : les plateaux et la cassette en nombres de dents "
+           "(« 50/34 », « 11-12-13-14 »), la roue par son pneu, son diamètre ou sa "
+           "circonférence, les manivelles, la fréquence de pédalage et sa plage.</p>"
+           "<p>À droite, tous les braquets : la mesure se choisit au-dessus du tableau ou dans "
+           "le menu Affichage. Un texte refusé reste en rouge et la configuration ne change "
+           "pas.</p><p>Enregistrer garde la configuration dans un fichier ; Comparer avec… "
+           "met une deuxième configuration à côté ; Imprimer… donne une carte de poche. Un "
+           "fichier déposé sur la fenêtre s'ouvre.</p>"));
+}
+
+void TableWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(*event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TableWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = DroppedFile(*event->mimeData());
+    if (!path) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended, so that the source is not kept waiting on a box.
+    QTimer::singleShot(0, this, [this, file = *path] {
+        if (MayLeaveSetup()) {
+            OpenFile(file);
+        }
+    });
 }
 
 void TableWindow::CopyTable() {

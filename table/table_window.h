@@ -77,6 +77,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A setup file dropped on the window opens as by Fichier › Ouvrir….
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -91,6 +94,8 @@ private:
     void Print();
     void ExportChart();
     void About();
+    // Aide › Utilisation: what the window holds and how to fill it in.
+    void Help();
     // A folder to offer in the file dialogs: the current file's, or the last one used.
     QString Folder() const;
     void New();

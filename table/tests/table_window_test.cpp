@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +43,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -1132,6 +1135,61 @@ private Q_SLOTS:
         recent->trigger();
         QCOMPARE(window_->CurrentFile(), path);
         QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+    }
+
+    // Drops a list of files on the window as a file manager does.
+    bool Drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint centre = window_->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &drop);
+        return drop.isAccepted();
+    }
+
+    void a_setup_file_dropped_on_the_window_opens_after_the_unsaved_question() {
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        const QUrl url = QUrl::fromLocalFile(path);
+        QVERIFY(!Drop({url, QUrl::fromLocalFile(Path("other.json"))})); // two files: refused
+        QVERIFY(!Drop({QUrl(QStringLiteral("https://127.0.0.1/route.json"))}));
+
+        TypeInto("chainrings", QStringLiteral("46/30"));
+        // The file opens once the drop is over, after the question; the boxes
+        // seen are gathered, since QTRY_VERIFY evaluates its condition once more.
+        QStringList asked;
+        boxes_->Answer(QMessageBox::Cancel);
+        QVERIFY(Drop({url}));
+        QTRY_VERIFY(!(asked += boxes_->Take()).isEmpty());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(window_->CurrentSetup().chainrings, (std::vector<int>{46, 30}));
+        QVERIFY(window_->CurrentFile().isEmpty());
+
+        boxes_->Answer(QMessageBox::Discard);
+        asked.clear();
+        QVERIFY(Drop({url}));
+        QTRY_VERIFY(!(asked += boxes_->Take()).isEmpty());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(window_->CurrentFile(), path);
+        QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+    }
+
+    void the_desktop_s_close_key_closes_the_window() {
+        Shortcut(Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!window_->isVisible());
+    }
+
+    void the_help_key_opens_the_program_s_own_help() {
+        Shortcut(Qt::Key_F1, Qt::NoModifier);
+        const QStringList texts = boxes_->Take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(Tr("la cassette en nombres de dents", "the cassette in teeth")),
+                 qPrintable(texts[0]));
     }
 
     void about_names_the_program() {

@@ -1541,6 +1541,22 @@ Save the changes?</translation>
         <translation>About %1</translation>
     </message>
     <message>
+        <source>Fer&amp;mer</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisation</source>
+        <translation>&amp;Help Contents</translation>
+    </message>
+    <message>
+        <source>Utilisation de la %1</source>
+        <translation>Using the %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;À gauche, la configuration : les plateaux et la cassette en nombres de dents (« 50/34 », « 11-12-13-14 »), la roue par son pneu, son diamètre ou sa circonférence, les manivelles, la fréquence de pédalage et sa plage.&lt;/p&gt;&lt;p&gt;À droite, tous les braquets : la mesure se choisit au-dessus du tableau ou dans le menu Affichage. Un texte refusé reste en rouge et la configuration ne change pas.&lt;/p&gt;&lt;p&gt;Enregistrer garde la configuration dans un fichier ; Comparer avec… met une deuxième configuration à côté ; Imprimer… donne une carte de poche. Un fichier déposé sur la fenêtre s&apos;ouvre.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;On the left, the setup: the chainrings and the cassette in teeth (“50/34”, “11-12-13-14”), the wheel by its tyre, its diameter or its circumference, the cranks, the cadence and its band.&lt;/p&gt;&lt;p&gt;On the right, every gear: choose the measure above the table or in the View menu. A refused text stays red and the setup does not change.&lt;/p&gt;&lt;p&gt;Save keeps the setup in a file; Compare With… puts a second setup beside it; Print… gives a pocket card. A file dropped on the window opens.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>

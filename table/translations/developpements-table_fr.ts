@@ -1533,6 +1533,22 @@ Enregistrer les modifications ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fer&amp;mer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Utilisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation de la %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;À gauche, la configuration : les plateaux et la cassette en nombres de dents (« 50/34 », « 11-12-13-14 »), la roue par son pneu, son diamètre ou sa circonférence, les manivelles, la fréquence de pédalage et sa plage.&lt;/p&gt;&lt;p&gt;À droite, tous les braquets : la mesure se choisit au-dessus du tableau ou dans le menu Affichage. Un texte refusé reste en rouge et la configuration ne change pas.&lt;/p&gt;&lt;p&gt;Enregistrer garde la configuration dans un fichier ; Comparer avec… met une deuxième configuration à côté ; Imprimer… donne une carte de poche. Un fichier déposé sur la fenêtre s&apos;ouvre.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>À propos de &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
