@@ -7,9 +7,13 @@ const kVersion = '@VERSION@';
 const kFiles = @FILES@;
 const kCache = `developpements-${kVersion}`;
 
+// The files come from the server itself, never from the browser's HTTP cache:
+// a host that sends an old Last-Modified and no Cache-Control lets the
+// browser keep a file for days, and the new version would keep the old files.
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(kCache)
-                        .then((cache) => cache.addAll(kFiles))
+                        .then((cache) => cache.addAll(
+                                  kFiles.map((file) => new Request(file, {cache: 'reload'}))))
                         .then(() => self.skipWaiting()));
 });
 
