@@ -73,7 +73,7 @@ export class GearTableView {
                             'crank', 'cadence', 'band-min', 'band-max']) {
             this.box(name).addEventListener('change', () => this.edit());
         }
-        this.box('wheel-given').addEventListener('change', () => this.edit());
+        this.box('wheel-given').addEventListener('change', () => this.switchWheel());
         this.box('measure').addEventListener('change', () => {
             this.measure = this.box('measure').value;
             this.render();
@@ -168,6 +168,46 @@ export class GearTableView {
         return Object.keys(this.setup.wheel)[0];
     }
 
+    // Only the way the wheel is given can be typed; the other sizes follow from it.
+    offerWheel(given) {
+        for (const key of ['tyre', 'diameter', 'circumference']) {
+            if (this.box(key).readOnly !== (key !== given)) {
+                this.box(key).readOnly = key !== given;
+            }
+        }
+        if (this.box('tyres').disabled !== (given !== 'tyre')) {
+            this.box('tyres').disabled = given !== 'tyre';
+        }
+    }
+
+    // The box of the way chosen opens at once, whatever the edit then finds.
+    // A tyre box left empty by a link or a file that gave the wheel's size
+    // gets the preset nearest that size, so that the table follows at once
+    // and the rider types over it.
+    switchWheel() {
+        const given = this.box('wheel-given').value;
+        this.offerWheel(given);
+        if (given === 'tyre' && this.box('tyre').value.trim() === '') {
+            this.box('tyre').value = this.nearestTyre(this.table.wheel[0]);
+        }
+        this.edit();
+    }
+
+    // The preset whose diameter, bead seat + 2 × width of its «25-622»
+    // marking, lies nearest the diameter; the first listed of two as near.
+    nearestTyre(diameter) {
+        let nearest = null;
+        let distance = Infinity;
+        for (const [marking] of this.presets.tyres) {
+            const [width, beadSeat] = marking.split('-').map(Number);
+            const off = Math.abs(beadSeat + 2 * width - diameter);
+            if (off < distance) {
+                [nearest, distance] = [marking, off];
+            }
+        }
+        return nearest;
+    }
+
     // A setup from elsewhere (the address, a file): null when the core takes it.
     set(setup, measure) {
         const computed = this.core.table(setup);
@@ -201,14 +241,7 @@ export class GearTableView {
         const [diameter, circumference] = this.table.wheel;
         value('diameter', String(diameter));
         value('circumference', String(circumference));
-        for (const key of ['tyre', 'diameter', 'circumference']) {
-            if (this.box(key).readOnly !== (key !== given)) {
-                this.box(key).readOnly = key !== given;
-            }
-        }
-        if (this.box('tyres').disabled !== (given !== 'tyre')) {
-            this.box('tyres').disabled = given !== 'tyre';
-        }
+        this.offerWheel(given);
         value('crank', i18n.decimalText(s.crankLength.toFixed(1)));
         value('cadence', String(s.cadence));
         value('band-min', String(s.cadenceBand[0]));

@@ -67,6 +67,23 @@ class Table(PageTest):
         Select(self.find('#table-tyres')).select_by_visible_text('28-622 (700x28C)')
         self.assertEqual(self.find('#table-tyre').get_attribute('value'), '28-622')
 
+    def test_a_link_by_size_switches_to_a_tyre(self):
+        self.open('?rings=38&cogs=10-12-14-16-18-21-24-28-33-39-45-51&circumference=2105'
+                  '&crank=175.0&cadence=85&band=75-95')
+        self.assertEqual(self.find('#table-tyre').get_attribute('readonly'), 'true')
+        self.assertEqual(self.find('#table-tyre').get_attribute('value'), '')
+        Select(self.find('#table-wheel-given')).select_by_value('tyre')
+        self.settle()
+        # 2105 mm round is 670 mm across: 23-622 gives 668, first of those 2 mm away.
+        self.assertIsNone(self.find('#table-tyre').get_attribute('readonly'))
+        self.assertEqual(self.find('#table-tyre').get_attribute('value'), '23-622')
+        self.assertEqual(self.find('#table-circumference').get_attribute('readonly'), 'true')
+        self.assertIn('tyre=23-622', self.driver.current_url)
+        self.assertNotIn('circumference', self.driver.current_url)
+        self.type_into('#table-tyre', '37-622')
+        self.assertEqual(self.find('#table-diameter').get_attribute('value'), '696')
+        self.assertEqual(self.corner(), ('8,31', 12))  # as developpements-table --csv gives it
+
     def test_a_mistake_is_said_beside_its_field_and_the_table_stays(self):
         cases = [
             ('#table-chainrings', '50/3a', 'chainrings',
