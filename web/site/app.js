@@ -4,6 +4,7 @@
 import * as core from './core.js';
 import * as i18n from './i18n.js';
 import {addressOf, readAddress} from './address.js';
+import {AddressHistory} from './address_history.js';
 import {Calculator} from './calculator.js';
 import {GearTableView} from './table.js';
 import {Comparison} from './compare.js';
@@ -36,25 +37,10 @@ function state() {
     return {lang: i18n.language(), gear, setup, measure, second: comparison.second};
 }
 
-// Each accepted change is a step of the history, written once the frame that
-// shows it is painted: writing history waits on the browser's own process,
-// which must not hold the table back. A hidden page paints no frame, hence
-// the timer. Each step keeps the state it names, whose parts an edit
-// replaces rather than changes, and is worded as an address when written.
-const unwritten = [];
-
-function writeAddresses() {
-    for (const step of unwritten.splice(0)) {
-        history.pushState(null, '', addressOf(step));
-    }
-}
+const addresses = new AddressHistory(addressOf);
 
 function remember() {
-    unwritten.push(state());
-    if (unwritten.length === 1) {
-        requestAnimationFrame(() => setTimeout(writeAddresses));
-        setTimeout(writeAddresses, 250);
-    }
+    addresses.remember(state());
 }
 
 // The address's gear in the calculator: whether the calculator refused it,
@@ -69,7 +55,7 @@ function followGear(read) {
 // refused gives the default and says so. Until the calculator is built, its
 // gear waits for it.
 function follow() {
-    unwritten.length = 0; // the address the rider went to wins over one not yet written
+    addresses.forget();
     const read = readAddress(location.search);
     i18n.setLanguage(i18n.languages.includes(read.lang) ? read.lang : i18n.browserLanguage());
     relabel();

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's state in its address: a copied link opens the same gear, the
 back button undoes a change, a bad link gives the default gear and says so;
-the language comes from the browser and the visible switch."""
+the language comes from the browser and the visible switch. A run of quick
+edits is one step of the history."""
 import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
 
 from harness import PageTest
 
@@ -64,6 +67,33 @@ class Address(PageTest):
         self.driver.back()
         self.assertEqual(self.text('label[for="gear-cog"]'), 'Pignon')
         self.assertEqual(self.results()[0], '10.40 m')
+
+    def test_a_run_of_quick_edits_is_one_step_and_the_address_keeps_its_end(self):
+        self.open()
+        self.type_into('#table-crank', '170')
+        # 250 cadences, each changed in a task of its own, as a held key or a
+        # script gives them: more history writes than Chromium takes in 10 s.
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const box = document.getElementById('table-cadence');
+            box.focus();
+            let edits = 0;
+            const edit = () => {
+                box.value = String(50 + edits % 150);
+                box.dispatchEvent(new Event('change'));
+                ++edits < 250 ? setTimeout(edit) : done();
+            };
+            edit();""")
+        self.assertEqual(self.find('#table-cadence').get_attribute('value'), '149')
+        WebDriverWait(self.driver, 5).until(lambda d: 'cadence=149' in d.current_url)
+        self.driver.refresh()
+        self.wait_ready()
+        self.assertEqual(self.find('#table-cadence').get_attribute('value'), '149')
+        self.driver.back()
+        self.assertEqual(self.find('#table-cadence').get_attribute('value'), '90')
+        self.assertEqual(self.find('#table-crank').get_attribute('value'), '170,0')
+        self.driver.back()
+        self.assertEqual(self.find('#table-crank').get_attribute('value'), '172,5')
 
 
 class EnglishBrowser(PageTest):
