@@ -132,12 +132,46 @@ export function readAddress(search) {
     return result;
 }
 
+// A setup's name and its hub's are kept in the address up to this many
+// UTF-16 units, a few kilobytes once percent-encoded: a file's name may fill
+// a megabyte, which no browser keeps in an address, and every edit writes it.
+export const kAddressTextUnits = 200;
+
+function tooLong(text) {
+    return text !== undefined && text.length > kAddressTextUnits;
+}
+
+// Whether the address leaves out the end of a name; the setup itself keeps it.
+export function addressShortens(state) {
+    return [state.setup, state.second].some((s) => s && (tooLong(s.name) || tooLong(s.hub?.name)));
+}
+
+let graphemes = null; // made at the first long name: Intl loads its data when first used
+
+// The text's first characters as a reader counts them, an accented letter or
+// an emoji kept whole, then « … ». Only the head is split: the end of a
+// grapheme depends on the characters before it and the one after.
+function shortened(text) {
+    if (!tooLong(text)) {
+        return text;
+    }
+    graphemes ??= new Intl.Segmenter(undefined, {granularity: 'grapheme'});
+    let kept = 0;
+    for (const {index, segment} of graphemes.segment(text.slice(0, kAddressTextUnits))) {
+        if (index + segment.length >= kAddressTextUnits) {
+            break;
+        }
+        kept = index + segment.length;
+    }
+    return `${text.slice(0, kept).trimEnd()}…`;
+}
+
 function writeVersion2Parts(params, s) {
     if (s.hub && 'preset' in s.hub) {
         params.set('hub', s.hub.preset);
     } else if (s.hub) {
         if (s.hub.name) {
-            params.set('hubname', s.hub.name);
+            params.set('hubname', shortened(s.hub.name));
         }
         params.set('ratios', s.hub.ratios.join(' '));
         if (s.hub.minimumInputRatio) {
@@ -155,7 +189,7 @@ function writeVersion2Parts(params, s) {
 // Writes a setup's keys through params.set.
 function writeSetup(params, s) {
     if (s.name) {
-        params.set('name', s.name);
+        params.set('name', shortened(s.name));
     }
     params.set('rings', s.chainrings.join('/'));
     params.set('cogs', s.cassette.join('-'));

@@ -3,7 +3,7 @@
 // The page: starts the core, lays out the calculator, follows the address.
 import * as core from './core.js';
 import * as i18n from './i18n.js';
-import {addressOf, readAddress} from './address.js';
+import {addressOf, addressShortens, readAddress} from './address.js';
 import {AddressHistory} from './address_history.js';
 import {Calculator} from './calculator.js';
 import {GearTableView} from './table.js';
@@ -40,7 +40,11 @@ function state() {
 const addresses = new AddressHistory(addressOf);
 
 function remember() {
-    addresses.remember(state());
+    const step = state();
+    if (addressShortens(step)) {
+        showNotice(i18n.text('linkShortened'));
+    }
+    addresses.remember(step);
 }
 
 // The address's gear in the calculator: whether the calculator refused it,

@@ -26,6 +26,7 @@ const texts = {
         outOfRange: (label, value, min, max) =>
             `${label} : ${value} est hors de la plage de ${min} à ${max}.`,
         badLink: 'Ce lien ne décrit pas une configuration valable ; voici la configuration par défaut.',
+        linkShortened: 'Le lien de cette page ne garde que le début du nom, trop long pour une adresse ; « Enregistrer » garde la configuration entière.',
         noCore: 'Le calcul n\'a pas pu démarrer dans ce navigateur.',
         tableHeading: 'Table des développements',
         setupName: 'Nom',
@@ -176,6 +177,7 @@ const texts = {
         outOfRange: (label, value, min, max) =>
             `${label}: ${value} is outside the range ${min} to ${max}.`,
         badLink: 'This link does not describe a valid setup; here is the default setup.',
+        linkShortened: 'This page\'s link keeps only the start of the name, too long for an address; “Save” keeps the whole setup.',
         noCore: 'The calculation could not start in this browser.',
         tableHeading: 'Gear table',
         setupName: 'Name',

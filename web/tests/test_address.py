@@ -3,12 +3,16 @@
 """The page's state in its address: a copied link opens the same gear, the
 back button undoes a change, a bad link gives the default gear and says so;
 the language comes from the browser and the visible switch. A run of quick
-edits is one step of the history."""
+edits is one step of the history, and a name too long for an address is
+shortened there, and said."""
+import json
 import unittest
+import urllib.parse
 
 from selenium.webdriver.support.ui import WebDriverWait
 
 from harness import PageTest
+from test_files import SETUPS, FilePageTest
 
 
 class Address(PageTest):
@@ -94,6 +98,37 @@ class Address(PageTest):
         self.assertEqual(self.find('#table-crank').get_attribute('value'), '170,0')
         self.driver.back()
         self.assertEqual(self.find('#table-crank').get_attribute('value'), '172,5')
+
+
+class LongName(FilePageTest):
+    def test_a_name_of_a_megabyte_is_shortened_in_the_address_and_said(self):
+        # A setup file of 1 MiB, the most the reader takes, filled by its name.
+        # Its 200th UTF-16 unit splits a bicycle: the cut falls before it.
+        setup = json.loads((SETUPS / 'road-double.json').read_text(encoding='utf-8'))
+        unit = 'Zoe\u0301 \U0001F6B2 '
+        setup['name'] = ''
+        room = 1024 * 1024 - len(json.dumps(setup, ensure_ascii=False).encode())
+        setup['name'] = 'V' + unit * ((room - 1) // len(unit.encode()))
+        path = self.downloads / 'long.json'
+        path.write_text(json.dumps(setup, ensure_ascii=False), encoding='utf-8')
+        self.assertGreater(path.stat().st_size, 1024 * 1024 - len(unit.encode()))
+        self.open()
+        self.assertEqual(self.open_file(path), 'Configuration « long.json » ouverte.')
+        self.settle()
+        self.assertEqual(self.text('#notice'),
+                         'Le lien de cette page ne garde que le début du nom, trop long pour une '
+                         'adresse ; « Enregistrer » garde la configuration entière.')
+        link = self.driver.current_url
+        self.assertLess(len(link), 3000)
+        shortened = 'V' + unit * 24 + 'Zoe\u0301…'
+        self.assertEqual(urllib.parse.parse_qs(urllib.parse.urlparse(link).query)['name'],
+                         [shortened])
+        self.driver.get('about:blank')
+        self.driver.get(link)
+        self.wait_ready()
+        self.assertEqual(self.find('#table-name').get_attribute('value'), shortened)
+        self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
+        self.assertFalse(self.find('#notice').is_displayed())
 
 
 class EnglishBrowser(PageTest):
