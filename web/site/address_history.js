@@ -6,7 +6,7 @@
 // control of the previous one, soon after it, amends that edit's entry.
 //
 // Chromium ignores history writes past 200 in ten seconds, replacements
-// included, and the address would then lag behind what is shown. Writes are
+// included, and the address would then stay behind what is shown. Writes are
 // spent from a purse that holds a few and fills again one every tenth of a
 // second; what waits for its turn is written then, the latest state always.
 const kSettledMs = 1000;
@@ -24,11 +24,11 @@ export class AddressHistory {
         this.retry = 0;
     }
 
-    // An accepted change and the state it leads to, whose parts later changes
-    // replace rather than change. It is written once the frame that shows it
-    // is painted: writing history waits on the browser's own process, which
-    // must not hold the table back. A hidden page paints no frame, hence the
-    // timer.
+    // An accepted change, and the state it leads to, kept as given: an edit
+    // replaces the state's parts rather than changing them. It is written once
+    // the frame that shows it is painted: writing history waits on the
+    // browser's own process, which must not hold the table back. A hidden
+    // page paints no frame, hence the timer.
     remember(state) {
         const now = performance.now();
         const control = document.activeElement;
