@@ -3,6 +3,7 @@
 // The program as a process: how it ends when the session ends it, and how it
 // starts without a display.
 #include "testing/caught_signals.h"
+#include "testing/unused_display.h"
 
 #include <QFile>
 #include <QProcess>
@@ -47,8 +48,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("said"); // what the line must name
         QTest::newRow("none") << QStringList()
                               << QStringList{"aucun affichage", "DISPLAY", "WAYLAND_DISPLAY"};
+        const QString noServer = QStringLiteral("DISPLAY=") + UnusedDisplay();
         QTest::newRow("no server")
-            << QStringList{"DISPLAY=:99"} << QStringList{"impossible d'ouvrir", "DISPLAY=:99"};
+            << QStringList{noServer} << QStringList{"impossible d'ouvrir", noServer};
         QTest::newRow("no Wayland socket")
             << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nothing-here"}
             << QStringList{"impossible d'ouvrir", "QT_QPA_PLATFORM=wayland",

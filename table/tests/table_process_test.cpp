@@ -4,6 +4,7 @@
 // crashes, what it keeps then and offers back at the next start, and how it
 // starts without a display.
 #include "testing/caught_signals.h"
+#include "testing/unused_display.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,7 +284,7 @@ private Q_SLOTS:
     void without_a_display_one_french_line_and_exit_1_data() {
         QTest::addColumn<QStringList>("variables");
         QTest::newRow("none") << QStringList();
-        QTest::newRow("no server") << QStringList{QStringLiteral("DISPLAY=:99")};
+        QTest::newRow("no server") << QStringList{QStringLiteral("DISPLAY=") + UnusedDisplay()};
         QTest::newRow("no Wayland socket")
             << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
                            QStringLiteral("WAYLAND_DISPLAY=nothing-here")};
