@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,13 +59,30 @@ FileFault WriteFault(int error) {
     return FaultOfErrno(error, FileFaultKind::WriteFailed);
 }
 
-std::string TemporaryName(const std::string& target) {
+// The longest name the folder takes, 255 bytes on most file systems.
+std::size_t LongestName(const std::string& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
+// A hidden name beside the target, made of the target's own and a part that
+// differs between processes and calls: the target's name is shortened, at a
+// character's first byte, for the whole to fit in `longest` bytes, so that a
+// target whose name is as long as the folder allows can still be replaced.
+std::string TemporaryName(const std::string& folder, const std::string& name, std::size_t longest) {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return FolderOf(target) + "/." + NameOf(target) + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(seed ^ static_cast<unsigned>(now)) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
+    const std::string unique = "." + std::to_string(::getpid()) + "-" +
+                               std::to_string(seed ^ static_cast<unsigned>(now)) + "-" +
+                               std::to_string(counter.fetch_add(1)) + ".tmp";
+    const std::size_t room = longest > unique.size() + 1 ? longest - unique.size() - 1 : 0;
+    std::size_t kept = name.size() < room ? name.size() : room;
+    while (kept > 0 && kept < name.size() &&
+           (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) {
+        --kept; // a UTF-8 continuation byte: cut before its character
+    }
+    return folder + "/." + name.substr(0, kept) + unique;
 }
 
 // Every call checked: a short write is taken up where it stopped.
@@ -86,10 +104,10 @@ void WriteAll(int fd, std::string_view bytes, int& error) {
     }
 }
 
-// The temporary file given the old one's permissions, written whole, flushed
-// to the disk and closed; each step checked, since any may be where a full
-// disk or a failing device shows. Returns the errno, 0 once done.
-int FillAndClose(int fd, std::string_view bytes, const struct stat* old) {
+// The temporary file given the old one's permissions, written whole and
+// flushed to the disk; each step checked, since any may be where a full disk
+// or a failing device shows. Returns the errno, 0 once done.
+int Fill(int fd, std::string_view bytes, const struct stat* old) {
     int error = 0;
     if (old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0) {
         error = errno;
@@ -100,10 +118,82 @@ int FillAndClose(int fd, std::string_view bytes, const struct stat* old) {
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
     }
-    if (::close(fd) != 0 && error == 0) {
+    return error;
+}
+
+// A file system may report a failed write only when the file is closed.
+int Close(int fd) {
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+// The name of a temporary file beside the target that holds the new content,
+// whole and flushed, or why there is none; none is left behind on failure.
+using Temporary = calc::Result<std::string, FileFault>;
+
+// The new content in a file that has no name while it is written (O_TMPFILE),
+// named beside the target only once whole and flushed: a process ended
+// meanwhile, by a signal or a crash, leaves nothing behind. Nothing when the
+// file system or the system does not make such files, or gives them no name.
+std::optional<Temporary> WriteUnnamed(const std::string& folder, const std::string& name,
+                                      std::string_view bytes, const struct stat* old) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            return std::nullopt;
+        }
+        return Temporary{calc::Failure{WriteFault(errno)}};
+    }
+    if (const int error = Fill(fd, bytes, old); error != 0) {
+        ::close(fd);
+        return Temporary{calc::Failure{WriteFault(error)}};
+    }
+    // Linking the descriptor itself needs a privilege; its /proc entry does not.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::size_t longest = LongestName(folder);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        std::string temporary = TemporaryName(folder, name, longest);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (const int closed = Close(fd); closed != 0) {
+                ::unlink(temporary.c_str());
+                return Temporary{calc::Failure{WriteFault(closed)}};
+            }
+            return Temporary{std::move(temporary)};
+        }
         error = errno;
     }
-    return error;
+    ::close(fd);
+    if (error == ENOENT) { // no /proc mounted
+        return std::nullopt;
+    }
+    return Temporary{calc::Failure{WriteFault(error)}};
+}
+
+// The new content in a file named beside the target from the start.
+Temporary WriteNamed(const std::string& folder, const std::string& name, std::string_view bytes,
+                     const struct stat* old) {
+    const std::size_t longest = LongestName(folder);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = TemporaryName(folder, name, longest);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return calc::Failure{WriteFault(errno)};
+        }
+    }
+    if (fd < 0) {
+        return calc::Failure{FileFault{FileFaultKind::WriteFailed, EEXIST}};
+    }
+    int error = Fill(fd, bytes, old);
+    if (const int closed = Close(fd); error == 0) {
+        error = closed;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return calc::Failure{WriteFault(error)};
+    }
+    return temporary;
 }
 
 // After the rename, the folder's entry is made durable too; a file system
@@ -144,28 +234,20 @@ Outcome ReplaceFile(const std::string& path, std::string_view bytes) {
 
     // The new content goes to a file of its own beside the target, so that a
     // rename swaps it in at once; the umask applies to a new file's 0666.
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = TemporaryName(*target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return calc::Failure{WriteFault(errno)};
-        }
+    const std::string folder = FolderOf(*target);
+    const struct stat* kept = exists ? &old : nullptr;
+    std::optional<Temporary> unnamed = WriteUnnamed(folder, NameOf(*target), bytes, kept);
+    const Temporary temporary =
+        unnamed ? std::move(*unnamed) : WriteNamed(folder, NameOf(*target), bytes, kept);
+    if (!temporary) {
+        return calc::Failure{temporary.error()};
     }
-    if (fd < 0) {
-        return calc::Failure{FileFault{FileFaultKind::WriteFailed, EEXIST}};
-    }
-    if (const int error = FillAndClose(fd, bytes, exists ? &old : nullptr); error != 0) {
-        ::unlink(temporary.c_str());
-        return calc::Failure{WriteFault(error)};
-    }
-    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+    if (::rename(temporary->c_str(), target->c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->c_str());
         return calc::Failure{WriteFault(error)};
     }
-    return SyncFolder(FolderOf(*target));
+    return SyncFolder(folder);
 }
 
 } // namespace fileio

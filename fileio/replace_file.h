@@ -18,7 +18,10 @@ namespace fileio {
 // the old one's permissions (not its owner, nor its other hard links, as with
 // any save by rename); a new one gets 0666 less the umask. Should flushing
 // the folder fail after the rename, that is reported too, though the new
-// content is then already in place.
+// content is then already in place. The new content is written where the
+// system gives it no name until it is whole (O_TMPFILE), so that a process
+// ended meanwhile leaves no file behind; elsewhere, beside the target under a
+// hidden name that fits the folder's limit whatever the target's length.
 calc::Result<void, FileFault> ReplaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace fileio

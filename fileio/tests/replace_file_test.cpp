@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -141,6 +144,42 @@ TEST_F(ReplaceFileTest, NamesAreTheSystemsBytes) {
     ASSERT_TRUE(ReplaceFile(name, kNew));
     EXPECT_EQ(ReadBytes(name), kNew);
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"bad\xffname.json"});
+}
+
+// A name of the longest length the folder takes still leaves room for the
+// temporary file's beside it.
+TEST_F(ReplaceFileTest, ANameAsLongAsTheFolderTakesIsCreatedAndReplaced) {
+    const std::string name = std::string(251, 'l') + ".pdf";
+    ASSERT_EQ(name.size(), 255u);
+    ASSERT_TRUE(ReplaceFile(folder.Path(name), kOld));
+    EXPECT_EQ(ReadBytes(folder.Path(name)), kOld);
+    const auto replaced = ReplaceFile(folder.Path(name), kNew);
+    ASSERT_TRUE(replaced) << static_cast<int>(replaced.error().kind) << " "
+                          << replaced.error().error;
+    EXPECT_EQ(ReadBytes(folder.Path(name)), kNew);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{name});
+}
+
+// Replaces `path` in a process whose files may not grow past 1 KiB: the
+// first write past it ends the process with SIGXFSZ, as any signal could.
+[[noreturn]] void ReplaceUnderASizeLimit(const std::string& path) {
+    const rlimit none = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    const rlimit small = {1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    (void)ReplaceFile(path, kNew);
+    std::_Exit(0);
+}
+
+// A process ended by a signal in the middle of the write leaves the old file
+// and nothing else.
+TEST_F(ReplaceFileTest, AProcessEndedWhileWritingLeavesTheOldFileAlone) {
+    ASSERT_TRUE(WriteBytes(folder.Path("setup.json"), kOld));
+    EXPECT_EXIT(ReplaceUnderASizeLimit(folder.Path("setup.json")), testing::KilledBySignal(SIGXFSZ),
+                "");
+    EXPECT_EQ(ReadBytes(folder.Path("setup.json")), kOld);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"setup.json"});
 }
 
 } // namespace

@@ -340,6 +340,48 @@ private Q_SLOTS:
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QVERIFY(program.readAllStandardOutput().count('\n') > 20); // 2 × 11 gears and a header
     }
+
+    // Ended in the middle of writing a card over an older one: by the file
+    // size limit's SIGXFSZ at its first write past 1 KiB, as by any signal.
+    // The old card stays whole and no other file is left beside it.
+    void a_card_cut_short_leaves_the_old_card_alone() {
+        const QTemporaryDir state;
+        const QTemporaryDir work;
+        const QString setup = work.filePath(QStringLiteral("route.json"));
+        const QString card = work.filePath(QStringLiteral("carte.pdf"));
+        {
+            QFile file(setup);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kRoute) == kRoute.size());
+        }
+        QProcess first;
+        first.setProcessEnvironment(Environment(state.path()));
+        first.start(kProgram, {QStringLiteral("--card"), card, setup});
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QFile written(card);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        written.close();
+        QVERIFY(before.size() > 1024);
+
+        QProcess cut;
+        cut.setProcessEnvironment(Environment(state.path()));
+        cut.setChildProcessModifier([] {
+            const rlimit none = {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            const rlimit small = {1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &small);
+            signal(SIGXFSZ, SIG_DFL);
+        });
+        cut.start(kProgram, {QStringLiteral("--card"), card, setup});
+        QVERIFY(cut.waitForFinished(30000));
+        QCOMPARE(cut.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("carte.pdf"), QStringLiteral("route.json")}));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TableProcessTest)
