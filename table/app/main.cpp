@@ -83,10 +83,14 @@ int main(int argc, char* argv[]) {
     table::TableWindow window;
     table::KeepUnsavedSetup(window);
     window.show();
-    if (!line.file.isEmpty()) {
-        window.OpenSystemPath(SystemBytes(argc, argv, line.file));
-    }
-    // From the message loop, which the session's end can then end box and all.
-    QTimer::singleShot(0, &window, [&window] { table::OfferKeptSetup(window); });
+    // From the message loop, which the session's end can then end box and all:
+    // a box opened before it would outlive the signal. The file first, then
+    // the offer, one box at a time.
+    QTimer::singleShot(0, &window, [&window, file = SystemBytes(argc, argv, line.file)] {
+        if (!file.empty()) {
+            window.OpenSystemPath(file);
+        }
+        table::OfferKeptSetup(window);
+    });
     return QApplication::exec();
 }

@@ -281,6 +281,32 @@ private Q_SLOTS:
                  expected);
     }
 
+    // A file refused at the start says so in a box opened from the message
+    // loop, which the session's end then ends, box and all.
+    void the_session_ends_the_program_over_a_refused_file() {
+        const QTemporaryDir state;
+        const QString broken = state.filePath(QStringLiteral("cassé.json"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{") == 1);
+        }
+        QProcess program;
+        program.setProcessEnvironment(Environment(state.path()));
+        program.start(kProgram, {broken});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(WaitUntilCaught(program), "the program does not catch the session's signals");
+        QTest::qWait(500); // the box is open by then
+        kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "the program outlived the session's end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void without_a_display_one_french_line_and_exit_1_data() {
         QTest::addColumn<QStringList>("variables");
         QTest::newRow("none") << QStringList();
