@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 
 namespace table {
@@ -46,6 +47,57 @@ bool AnyOptionGiven(int argc, char* argv[], std::initializer_list<std::string_vi
     return false;
 }
 
+// The values of the command line as the system's bytes, found where the
+// parser finds them: «--csv FILE» and «--csv=FILE» for an option that takes a
+// value, every other argument that does not begin with a dash positional,
+// and all of them after «--». The parser's own values are decoded text, in
+// which two names that are not UTF-8 can read the same (both U+FFFD); the
+// bytes are taken from the argument each value came from instead. The
+// program's short options (-h, -v) take no value.
+struct Values {
+    std::map<std::string, std::vector<std::string>, std::less<>> options; // by long name
+    std::vector<std::string> positional;
+
+    // The option's value as the parser gives it, the last when given again.
+    std::string Of(const QCommandLineOption& option) const {
+        const auto found = options.find(option.names().constLast().toStdString());
+        return found == options.end() || found->second.empty() ? std::string()
+                                                               : found->second.back();
+    }
+};
+
+Values ValuesOf(const std::vector<std::string>& arguments,
+                const QList<QCommandLineOption>& withValues) {
+    const auto takesValue = [&](std::string_view name) {
+        return std::any_of(withValues.begin(), withValues.end(), [&](const QCommandLineOption& o) {
+            return o.names().contains(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        });
+    };
+    Values values;
+    bool positionalOnly = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (positionalOnly || argument == "-" || !argument.starts_with('-')) {
+            values.positional.emplace_back(argument);
+        } else if (argument == "--") {
+            positionalOnly = true;
+        } else if (argument.starts_with("--")) {
+            const std::size_t equals = argument.find('=');
+            const std::string_view name = argument.substr(2, equals - 2);
+            if (!takesValue(name)) {
+                continue;
+            }
+            auto& given = values.options[std::string(name)];
+            if (equals != std::string_view::npos) {
+                given.emplace_back(argument.substr(equals + 1));
+            } else if (i + 1 < arguments.size()) {
+                given.push_back(arguments[++i]);
+            }
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 bool NeedsNoWindow(int argc, char* argv[]) {
@@ -72,8 +124,8 @@ Language ChosenLanguage(const QStringList& arguments) {
     return SystemLanguage();
 }
 
-std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, std::ostream& out,
-                                                std::ostream& err) {
+std::variant<CommandLine, int> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                std::ostream& out, std::ostream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Table des développements : tous les braquets d'un vélo."));
@@ -108,7 +160,11 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
         Say(err, Texts::tr("developpements-table : %1").arg(reason) + u'\n');
         return std::variant<CommandLine, int>(kUsage);
     };
-    if (!parser.parse(arguments)) {
+    QStringList texts;
+    for (const std::string& argument : arguments) {
+        texts += QString::fromLocal8Bit(argument.data(), qsizetype(argument.size()));
+    }
+    if (!parser.parse(texts)) {
         return refuse(parser.errorText());
     }
     CommandLine line;
@@ -136,8 +192,9 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
             parser.value(compare).isEmpty()) {
             return refuse(Texts::tr("--compare demande deux fichiers : --compare A B."));
         }
-        line.compareFirst = parser.value(compare);
-        line.compareSecond = files.front();
+        const Values values = ValuesOf(arguments, {csv, card, compare, lang});
+        line.compareFirst = values.Of(compare);
+        line.compareSecond = values.positional.empty() ? std::string() : values.positional.front();
         return line;
     }
     if (files.size() > 1 || (parser.isSet(csv) && !files.isEmpty())) {
@@ -146,9 +203,12 @@ std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, st
     if (parser.isSet(card) && (files.size() != 1 || parser.isSet(csv))) {
         return refuse(Texts::tr("--card demande un seul fichier de réglages, sans --csv."));
     }
-    line.csvFile = parser.value(csv);
-    line.cardFile = parser.value(card);
-    line.file = files.value(0);
+    const Values values = ValuesOf(arguments, {csv, card, compare, lang});
+    line.csvFile = values.Of(csv);
+    line.cardFile = values.Of(card);
+    if (!values.positional.empty()) {
+        line.file = values.positional.front();
+    }
     return line;
 }
 

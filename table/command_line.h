@@ -7,20 +7,24 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace table {
 
 // What `developpements-table` was asked to do, once its command line is read.
+// Files are named by the system's bytes, as the command line gave them: a
+// name need not be text.
 struct CommandLine {
     Language language = Language::French;
-    QString csvFile;  // --csv FILE: its table on standard output, no window
-    QString cardFile; // --card OUT.pdf: the pocket card of `file` written there, no window
+    std::string csvFile;  // --csv FILE: its table on standard output, no window
+    std::string cardFile; // --card OUT.pdf: the pocket card of `file` written there, no window
     // --compare A B: for each gear of A the nearest of B on standard output,
     // no window; empty otherwise.
-    QString compareFirst;
-    QString compareSecond;
-    QString file; // the setup to open in the window, if any
+    std::string compareFirst;
+    std::string compareSecond;
+    std::string file; // the setup to open in the window, if any
 };
 
 // True when the command line asks only for text (--csv, --compare, --help,
@@ -36,10 +40,11 @@ bool DrawsWithoutWindow(int argc, char* argv[]);
 // An unknown one falls back to the system's, for ParseCommandLine to refuse.
 Language ChosenLanguage(const QStringList& arguments);
 
-// Reads the arguments left once Qt has taken its own (-style, -session…).
-// --help and --version print on `out`, a mistake one line on `err`; both give
-// the exit status instead of a command line.
-std::variant<CommandLine, int> ParseCommandLine(const QStringList& arguments, std::ostream& out,
-                                                std::ostream& err);
+// Reads the arguments left once Qt has taken its own (-style, -session…), as
+// the system's bytes, the program's name first. --help and --version print on
+// `out`, a mistake one line on `err`; both give the exit status instead of a
+// command line.
+std::variant<CommandLine, int> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                std::ostream& out, std::ostream& err);
 
 } // namespace table

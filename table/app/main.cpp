@@ -13,28 +13,13 @@
 #include "table/unsaved_keeper.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 #include <iostream>
 #include <memory>
 #include <string>
-
-namespace {
-
-// The argument as the system gave it, bytes and all, even when they are not
-// text: the parser's strings are decoded, the file's name need not be.
-std::string SystemBytes(int argc, char* argv[], const QString& argument) {
-    for (int i = 1; i < argc; ++i) {
-        if (QString::fromLocal8Bit(argv[i]) == argument) {
-            return argv[i];
-        }
-    }
-    return QFile::encodeName(argument).toStdString();
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char* argv[]) {
     // What only prints needs no display: a core application, as Qt advises;
@@ -56,23 +41,23 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("developpements-table"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DEV_VERSION));
 
-    const QStringList arguments = QCoreApplication::arguments();
-    table::UseLanguage(table::ChosenLanguage(arguments));
-    const auto parsed = table::ParseCommandLine(arguments, std::cout, std::cerr);
+    table::UseLanguage(table::ChosenLanguage(QCoreApplication::arguments()));
+    // The names of files as the system's bytes, which need not be text; the
+    // application has taken its own options out of argv.
+    const auto parsed =
+        table::ParseCommandLine(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&parsed)) {
         return *status;
     }
     const table::CommandLine& line = std::get<table::CommandLine>(parsed);
-    if (!line.cardFile.isEmpty()) {
-        return table::RunCardCommand(SystemBytes(argc, argv, line.cardFile),
-                                     SystemBytes(argc, argv, line.file), std::cerr);
+    if (!line.cardFile.empty()) {
+        return table::RunCardCommand(line.cardFile, line.file, std::cerr);
     }
-    if (!line.csvFile.isEmpty()) {
-        return table::RunCsvCommand(SystemBytes(argc, argv, line.csvFile), std::cout, std::cerr);
+    if (!line.csvFile.empty()) {
+        return table::RunCsvCommand(line.csvFile, std::cout, std::cerr);
     }
-    if (!line.compareFirst.isEmpty()) {
-        return table::RunCompareCommand(SystemBytes(argc, argv, line.compareFirst),
-                                        SystemBytes(argc, argv, line.compareSecond), std::cout,
+    if (!line.compareFirst.empty()) {
+        return table::RunCompareCommand(line.compareFirst, line.compareSecond, std::cout,
                                         std::cerr);
     }
 
@@ -86,7 +71,7 @@ int main(int argc, char* argv[]) {
     // From the message loop, which the session's end can then end box and all:
     // a box opened before it would outlive the signal. The file first, then
     // the offer, one box at a time.
-    QTimer::singleShot(0, &window, [&window, file = SystemBytes(argc, argv, line.file)] {
+    QTimer::singleShot(0, &window, [&window, file = line.file] {
         if (!file.empty()) {
             window.OpenSystemPath(file);
         }

@@ -5,12 +5,22 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace {
 
 const QByteArray kSetup = R"({"format": "developpements-table", "version": 1,
   "chainrings": [50, 34], "cassette": [11, 13, 15, 17, 19, 21, 24, 28],
   "wheel": {"tyre": "28-622"}, "crankLength": 172.5, "cadence": 90, "cadenceBand": [80, 100]}
+)";
+
+const QByteArray kTownSetup = R"({"format": "developpements-table", "version": 1,
+  "chainrings": [42], "cassette": [16, 18, 20],
+  "wheel": {"tyre": "37-622"}, "crankLength": 170, "cadence": 80, "cadenceBand": [70, 90]}
 )";
 
 struct Run {
@@ -22,8 +32,8 @@ struct Run {
 // Run with no display at all when asked: no X, no Wayland, no Qt platform named.
 enum class Display { AsTheTestHas, None };
 
-Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"),
-            Display display = Display::AsTheTestHas) {
+Run Execute(const QString& program, const QStringList& arguments, const QString& lang,
+            Display display) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"}) {
@@ -39,7 +49,7 @@ Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TABLE_PROGRAM), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -49,6 +59,65 @@ Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("
     run.out = process.readAllStandardOutput();
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+Run Program(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"),
+            Display display = Display::AsTheTestHas) {
+    return Execute(QStringLiteral(TABLE_PROGRAM), arguments, lang, display);
+}
+
+// The same with arguments that need not be text, which QProcess cannot pass:
+// each is written with printf's escapes, «\0377» for the byte 0xFF, and the
+// shell hands the program the bytes.
+Run ProgramOfBytes(const QStringList& escaped) {
+    const QString script = QStringLiteral(
+        R"sh(p=$1; shift; for a; do set -- "$@" "$(printf %b "$a")"; shift; done; exec "$p" "$@")sh");
+    return Execute(QStringLiteral("/bin/sh"),
+                   QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                               QStringLiteral(TABLE_PROGRAM)} +
+                       escaped,
+                   QStringLiteral("C.UTF-8"), Display::None);
+}
+
+// A scratch folder that may hold names that are not text, which QTemporaryDir
+// cannot remove: std::filesystem takes the bytes as they are.
+class ByteFolder {
+public:
+    ByteFolder() { dir_.setAutoRemove(false); }
+    ~ByteFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Bytes(), ignored);
+    }
+    ByteFolder(const ByteFolder&) = delete;
+    ByteFolder& operator=(const ByteFolder&) = delete;
+    QString path() const { return dir_.path(); }
+    std::string Bytes() const { return QFile::encodeName(dir_.path()).toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Files named by bytes, which need not be text either.
+bool WriteFileBytes(const std::string& path, const QByteArray& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    file.close();
+    return file.good();
+}
+
+QByteArray FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return QByteArray::fromStdString(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+// The names in a folder, as bytes.
+std::set<std::string> Entries(const QString& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString())) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
 }
 
 } // namespace
@@ -143,6 +212,60 @@ private Q_SLOTS:
         written.close();
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), before);
+    }
+
+    // Every name is kept as the system's bytes, in both spellings of an
+    // option: two names that are not UTF-8, which decode alike, stay two
+    // files. The same setups under plain names give the expected bytes.
+    void names_that_are_not_text_are_the_files_they_name_data() {
+        QTest::addColumn<QStringList>("escaped");
+        QTest::addColumn<QStringList>("plain");
+        QTest::newRow("--compare A B") << QStringList{"--compare", "@/\\0377.json", "@/\\0376.json"}
+                                       << QStringList{"--compare", "@/road.json", "@/hub.json"};
+        QTest::newRow("--compare=A B") << QStringList{"--compare=@/\\0377.json", "@/\\0376.json"}
+                                       << QStringList{"--compare", "@/road.json", "@/hub.json"};
+        QTest::newRow("--compare A -- B")
+            << QStringList{"--compare", "@/\\0377.json", "--", "@/\\0376.json"}
+            << QStringList{"--compare", "@/road.json", "@/hub.json"};
+        QTest::newRow("--csv FILE")
+            << QStringList{"--csv", "@/\\0376.json"} << QStringList{"--csv", "@/hub.json"};
+        QTest::newRow("--csv=FILE")
+            << QStringList{"--csv=@/\\0376.json"} << QStringList{"--csv", "@/hub.json"};
+    }
+    void names_that_are_not_text_are_the_files_they_name() {
+        QFETCH(QStringList, escaped);
+        QFETCH(QStringList, plain);
+        const ByteFolder dir;
+        const std::string folder = dir.Bytes();
+        QVERIFY(WriteFileBytes(folder + "/road.json", kSetup));
+        QVERIFY(WriteFileBytes(folder + "/hub.json", kTownSetup));
+        QVERIFY(WriteFileBytes(folder + "/\xff.json", kSetup));
+        QVERIFY(WriteFileBytes(folder + "/\xfe.json", kTownSetup));
+        escaped.replaceInStrings(QStringLiteral("@"), dir.path());
+        plain.replaceInStrings(QStringLiteral("@"), dir.path());
+        const Run expected = Program(plain);
+        QCOMPARE(expected.status, 0);
+        const Run run = ProgramOfBytes(escaped);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(run.out, expected.out);
+    }
+
+    void a_card_named_by_bytes_is_written_under_those_bytes_data() {
+        QTest::addColumn<QStringList>("escaped");
+        QTest::newRow("--card OUT FILE")
+            << QStringList{"--card", "@/carte\\0377.pdf", "@/road.json"};
+        QTest::newRow("--card=OUT FILE") << QStringList{"--card=@/carte\\0377.pdf", "@/road.json"};
+    }
+    void a_card_named_by_bytes_is_written_under_those_bytes() {
+        QFETCH(QStringList, escaped);
+        const ByteFolder dir;
+        const std::string folder = dir.Bytes();
+        QVERIFY(WriteFileBytes(folder + "/road.json", kSetup));
+        escaped.replaceInStrings(QStringLiteral("@"), dir.path());
+        const Run run = ProgramOfBytes(escaped);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(Entries(dir.path()), (std::set<std::string>{"carte\xff.pdf", "road.json"}));
+        QVERIFY(FileBytes(folder + "/carte\xff.pdf").startsWith("%PDF-"));
     }
 
     void help_and_version_print_and_end_in_the_language_asked_data() {
