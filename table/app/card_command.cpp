@@ -4,6 +4,7 @@
 
 #include "fileio/read_whole_file.h"
 #include "fileio/replace_file.h"
+#include "fileio/same_file.h"
 #include "gearing/gear_table.h"
 #include "gearing/setup_file.h"
 #include "table/card/card_content.h"
@@ -30,6 +31,11 @@ int Fail(std::ostream& err, const QString& message) {
 } // namespace
 
 int RunCardCommand(const std::string& pdfPath, const std::string& setupPath, std::ostream& err) {
+    // However it is spelt or linked, the setup is never replaced by its card.
+    if (fileio::IsSameFile(pdfPath, setupPath)) {
+        return Fail(err,
+                    FileFaultText::Because(FileAction::Export, pdfPath, CardText::OverItsSetup()));
+    }
     const auto bytes = fileio::ReadWholeFile(setupPath, gearing::kMaxSetupFileBytes);
     if (!bytes) {
         return Fail(err, FileFaultText::Of(FileAction::Read, setupPath, bytes.error()));

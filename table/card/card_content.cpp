@@ -50,6 +50,10 @@ QString CardText::NotMade(const QString& shown) {
     return tr("Impossible de composer la carte de %1.").arg(shown);
 }
 
+QString CardText::OverItsSetup() {
+    return tr("c'est le fichier de réglages de la carte, qui reste tel quel.");
+}
+
 CardContent CardText::Of(const gearing::Setup& setup, const gearing::GearTable& gears,
                          const QString& untitled) {
     CardContent card;

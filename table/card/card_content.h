@@ -53,6 +53,10 @@ public:
 
     // The one line said when no card could be made of the setup named `shown`.
     static QString NotMade(const QString& shown);
+
+    // Why a card is not written over the setup file it is made of, after the
+    // file's name.
+    static QString OverItsSetup();
 };
 
 } // namespace table

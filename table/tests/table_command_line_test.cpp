@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // developpements-table run as a process: its options, its mistakes, and a
 // CSV that stays byte for byte the same whatever the locale.
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -266,6 +268,46 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QCOMPARE(Entries(dir.path()), (std::set<std::string>{"carte\xff.pdf", "road.json"}));
         QVERIFY(FileBytes(folder + "/carte\xff.pdf").startsWith("%PDF-"));
+    }
+
+    // However the card's name leads to the setup, the setup stays and
+    // nothing is written: one line that says so, and a failure.
+    void a_card_over_its_own_setup_is_refused_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("said");
+        const QString french = QStringLiteral("c'est le fichier de réglages de la carte");
+        QTest::newRow("the same name") << "fr"
+                                       << "setup.json" << french;
+        QTest::newRow("another spelling") << "fr"
+                                          << "./sub/../setup.json" << french;
+        QTest::newRow("a hard link") << "fr"
+                                     << "hard.json" << french;
+        QTest::newRow("a symbolic link") << "fr"
+                                         << "soft.json" << french;
+        QTest::newRow("in English")
+            << "en"
+            << "setup.json" << QStringLiteral("it is the card's setup file");
+    }
+    void a_card_over_its_own_setup_is_refused() {
+        QFETCH(QString, lang);
+        QFETCH(QString, card);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        QVERIFY(WriteFileBytes(folder + "/setup.json", kSetup));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QCOMPARE(::link((folder + "/setup.json").c_str(), (folder + "/hard.json").c_str()), 0);
+        QCOMPARE(::symlink("setup.json", (folder + "/soft.json").c_str()), 0);
+        const std::set<std::string> before = Entries(dir.path());
+        const Run run = Program({QStringLiteral("--lang"), lang, QStringLiteral("--card"),
+                                 dir.filePath(card), dir.filePath(QStringLiteral("setup.json"))},
+                                QStringLiteral("C.UTF-8"), Display::None);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(FileBytes(folder + "/setup.json"), kSetup);
+        QCOMPARE(Entries(dir.path()), before);
     }
 
     void help_and_version_print_and_end_in_the_language_asked_data() {

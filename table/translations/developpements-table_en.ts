@@ -267,6 +267,10 @@ Restore them?</translation>
         <source>Moyeu</source>
         <translation>Hub</translation>
     </message>
+    <message>
+        <source>c&apos;est le fichier de réglages de la carte, qui reste tel quel.</source>
+        <translation>it is the card&apos;s setup file, which is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>table::ChainlineField</name>

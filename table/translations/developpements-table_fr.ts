@@ -264,6 +264,10 @@ Les restaurer ?</source>
         <source>Moyeu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>c&apos;est le fichier de réglages de la carte, qui reste tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::ChainlineField</name>
