@@ -197,6 +197,13 @@ std::variant<CommandLine, int> ParseCommandLine(const std::vector<std::string>& 
         line.compareSecond = values.positional.empty() ? std::string() : values.positional.front();
         return line;
     }
+    // An empty name leaves nothing to do, and no window was started for it.
+    for (const QCommandLineOption* named : {&csv, &card}) {
+        if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
+            return refuse(
+                Texts::tr("--%1 demande un nom de fichier.").arg(named->names().constFirst()));
+        }
+    }
     if (files.size() > 1 || (parser.isSet(csv) && !files.isEmpty())) {
         return refuse(Texts::tr("un seul fichier à la fois."));
     }

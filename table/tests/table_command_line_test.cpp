@@ -407,6 +407,8 @@ private Q_SLOTS:
             << "un seul fichier";
         QTest::newRow("csv and a file") << QStringList{"--csv", "a.json", "b.json"} << "";
         QTest::newRow("csv without its file") << QStringList{"--csv"} << "";
+        QTest::newRow("csv of an empty name") << QStringList{"--csv="} << "--csv";
+        QTest::newRow("card of an empty name") << QStringList{"--card=", "a.json"} << "--card";
         QTest::newRow("card without its setup") << QStringList{"--card", "a.pdf"} << "--card";
         QTest::newRow("card of two setups")
             << QStringList{"--card", "a.pdf", "a.json", "b.json"} << "un seul fichier";

@@ -413,6 +413,10 @@ Restore them?</translation>
         <source>--compare demande deux fichiers : --compare A B.</source>
         <translation>--compare needs two files: --compare A B.</translation>
     </message>
+    <message>
+        <source>--%1 demande un nom de fichier.</source>
+        <translation>--%1 needs a file name.</translation>
+    </message>
 </context>
 <context>
     <name>table::ComparisonModel</name>

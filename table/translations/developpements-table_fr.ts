@@ -410,6 +410,10 @@ Les restaurer ?</source>
         <source>--compare demande deux fichiers : --compare A B.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--%1 demande un nom de fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::ComparisonModel</name>
