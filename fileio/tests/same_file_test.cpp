@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Développements cyclistes developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileio/same_file.h"
 #include "fileio/tests/scratch.h"
 
