@@ -11,7 +11,7 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The escape of a character that a terminal would act on, or nothing.
+// The escape of a character that IsEscaped names, or nothing.
 std::optional<std::string> Escape(char32_t c) {
     switch (c) {
     case U'\n':
@@ -23,19 +23,27 @@ std::optional<std::string> Escape(char32_t c) {
     default:
         break;
     }
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
-        static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
-                                                   '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-        std::string escaped = "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) {
-            escaped += kHex[(c >> shift) & 0xF];
-        }
-        return escaped;
+    if (!IsEscaped(c)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::string escaped = "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        escaped += kHex[(c >> shift) & 0xF];
+    }
+    return escaped;
 }
 
 } // namespace
+
+bool IsEscaped(char32_t c) {
+    // The bidirectional controls: embeddings and overrides (U+202A to U+202E),
+    // isolates (U+2066 to U+2069) and the marks U+200E, U+200F and U+061C.
+    const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+                      c == 0x200F || c == 0x061C;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || bidi;
+}
 
 std::optional<CodePoint> DecodeCodePoint(std::string_view text, std::size_t at) {
     if (at >= text.size()) {

@@ -38,10 +38,18 @@ Result<void, InvalidUtf8> CheckUtf8(std::string_view text);
 // The number of code points of a text; each ill-formed byte counts as one.
 std::size_t CountCodePoints(std::string_view text);
 
+// Whether a message shows the character escaped: a control character that a
+// terminal would act on (below U+0020, U+007F to U+009F), a line or paragraph
+// separator (U+2028, U+2029), or a bidirectional control (U+202A to U+202E,
+// U+2066 to U+2069, U+200E, U+200F, U+061C), which would reorder the text
+// around it: a name holding U+202E reads backwards.
+bool IsEscaped(char32_t c);
+
 // The text as one safe line: valid UTF-8 (each ill-formed byte becomes
 // U+FFFD), control characters escaped (\n, \r, \t, \u001b, and U+007F to
-// U+009F, U+2028 and U+2029 as \u…), and at most `maxCodePoints` code points
-// of it followed by «…» when it is longer.
+// U+009F, U+2028, U+2029 and the bidirectional controls as \u…, each
+// character that IsEscaped names), and at most `maxCodePoints` code points of
+// it followed by «…» when it is longer.
 std::string PrintableText(std::string_view text, std::size_t maxCodePoints = std::string::npos);
 
 } // namespace calc

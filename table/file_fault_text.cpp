@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/file_fault_text.h"
 
+#include "calc/utf8.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -60,6 +62,9 @@ QString FileFaultText::Shown(const std::string& path) {
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
             shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else if (calc::IsEscaped(c.unicode())) {
+            // As the core shows them: the bidirectional controls among others.
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else {
             shown += c;
         }

@@ -33,7 +33,8 @@ public:
 
     // A path as the system's bytes, shown «between guillemets», with a
     // replacement character for what is not text in the user's encoding and
-    // control characters escaped, so that the message stays one line.
+    // control characters escaped, so that the message stays one line and reads
+    // in its order.
     static QString Shown(const std::string& path);
 
 private:

@@ -66,6 +66,19 @@ TEST(PrintableText, OneSafeLine) {
     EXPECT_TRUE(calc::CheckUtf8(calc::PrintableText("\xED\xA0\x80\xF4\x90\x80\x80")));
 }
 
+// A name that would read backwards, or reorder the message around it.
+TEST(PrintableText, EscapesEveryBidirectionalControl) {
+    EXPECT_EQ(calc::PrintableText("Route \u202Egnp.exe"), "Route \\u202egnp.exe");
+    const char32_t controls[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                                 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (const char32_t c : controls) {
+        EXPECT_TRUE(calc::IsEscaped(c)) << std::hex << static_cast<unsigned>(c);
+    }
+    // Their neighbours are letters and spaces of their own, left as they are.
+    EXPECT_EQ(calc::PrintableText("\u061B\u200D\u2029\u202F\u2065\u206A"),
+              "\u061B\u200D\\u2029\u202F\u2065\u206A");
+}
+
 TEST(PrintableText, ShortensByCodePoints) {
     EXPECT_EQ(calc::PrintableText("\u00E9\u00E9\u00E9", 2), "\u00E9\u00E9…");
     EXPECT_EQ(calc::PrintableText("\u00E9\u00E9", 2), "\u00E9\u00E9");
