@@ -65,6 +65,8 @@ ComparisonPanel::ComparisonPanel(QWidget* parent)
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
+    // It names a file or what a file calls itself: text, never markup.
+    caption_->setTextFormat(Qt::PlainText);
     // Not selectable: a selectable label lays its text out as a document, at
     // several widths, whenever it changes, which at every edit cost more than
     // the whole comparison.
@@ -135,7 +137,7 @@ std::optional<QString> ComparisonPanel::Open(const std::string& path) {
     secondRings_ = ChartRings(*table);
     second_ = std::make_shared<const gearing::GearTable>(std::move(*table));
     const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
-    secondName_ = read->name.empty() ? file : QString::fromStdString(read->name);
+    secondName_ = read->name.empty() ? ShownName(file) : ShownName(read->name);
     caption_->setText(tr("Comparaison avec %1").arg(secondName_));
     show();
     return std::nullopt;

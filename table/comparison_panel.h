@@ -45,7 +45,8 @@ public:
     const gearing::GearTable* Second() const { return second_.get(); }
     // Its gears as the chart draws them.
     const QList<ChartRing>& SecondRings() const { return secondRings_; }
-    // The second setup's name, or its file's when it has none.
+    // The second setup's name, or its file's when it has none, as shown:
+    // control and bidirectional characters escaped.
     const QString& SecondName() const { return secondName_; }
     // The summary, one line each for the lowest gear, the highest gear and the range.
     QString SummaryText() const;

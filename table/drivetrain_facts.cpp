@@ -23,6 +23,8 @@ QLabel* NewFact(const char* objectName) {
     // document whenever it is painted, and asks for one more paint, so that
     // it was repainted with every edit of the window, changed or not.
     label->setWordWrap(true);
+    // A fact may quote a hub's ratio as a file gives it: text, never markup.
+    label->setTextFormat(Qt::PlainText);
     label->hide(); // until it has something to say
     return label;
 }

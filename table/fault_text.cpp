@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace table {
 namespace {
@@ -35,8 +36,19 @@ QString Plural(QString text, int n) {
     return text;
 }
 
+// Qt picks a plural form, and writes «%n», only for a count of zero or more:
+// a value that may be negative picks its form by its magnitude and is written
+// with its sign by arg().
+int PluralCount(int value) {
+    if (value >= 0) {
+        return value;
+    }
+    return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value;
+}
+
+// A key between the language's quotation marks: « name » in French, “name” in English.
 QString Quoted(std::string_view key) {
-    return QStringLiteral("« %1 »").arg(Printable(key));
+    return FaultText::tr("« %1 »", "a key of a setup file").arg(Printable(key));
 }
 
 template <std::size_t N> QString KeyList(const std::array<std::string_view, N>& keys) {
@@ -51,6 +63,14 @@ template <std::size_t N> QString KeyList(const std::array<std::string_view, N>& 
 
 QString Printable(std::string_view text, std::size_t maxCharacters) {
     return QString::fromStdString(calc::PrintableText(text, maxCharacters));
+}
+
+QString ShownName(std::string_view name) {
+    return QString::fromStdString(calc::PrintableText(name));
+}
+
+QString ShownName(const QString& name) {
+    return ShownName(name.toStdString());
 }
 
 QString FaultText::CrankLength(int tenthsMm) {
@@ -149,7 +169,7 @@ QString WithUnit(Field field, const QString& number) {
 // A whole value of the field with its unit: «1 dent», «80 dents», «99,9 mm».
 QString ValueWithUnit(Field field, int value) {
     if (InTeeth(field)) {
-        return Plural(FaultText::tr("%n dent(s)", nullptr, value), value);
+        return Plural(FaultText::tr("%1 dent(s)", nullptr, PluralCount(value)), value).arg(value);
     }
     if (field == Field::CrankLength) {
         return FaultText::CrankLength(value);
@@ -210,6 +230,10 @@ QString SyntaxText(gearing::JsonSyntax syntax) {
 }
 
 } // namespace
+
+QString FaultText::FieldName(Field field) {
+    return Label(field);
+}
 
 QString FaultText::OutOfRange(Field field, const QString& value) {
     return OutOfRangeSentence(field, WithUnit(field, value));

@@ -26,6 +26,8 @@ public:
     // A value outside its field's range, the value written as given:
     // «Plateaux : 80 dents est hors de la plage de 5 à 70 dents.»
     static QString OutOfRange(gearing::Field field, const QString& value);
+    // The name of the field, as its reasons begin with it: «Pneu».
+    static QString FieldName(gearing::Field field);
     // A crank length in tenths of a millimetre: «172,5 mm».
     static QString CrankLength(int tenthsMm);
     // A number in tenths, without unit: «43,5».
@@ -37,5 +39,12 @@ public:
 // Text from outside as a message shows it: valid UTF-8, control characters
 // escaped, at most `maxCharacters` characters and «…».
 QString Printable(std::string_view text, std::size_t maxCharacters = 40);
+
+// A name from a file, a command line or a typed field as a label, a caption,
+// a title or the card shows it: whole, with the characters a message escapes
+// escaped too, so that it stays one line and reads in its order, U+202E and
+// the other bidirectional controls as «\u202e».
+QString ShownName(std::string_view name);
+QString ShownName(const QString& name);
 
 } // namespace table

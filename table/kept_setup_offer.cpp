@@ -49,19 +49,21 @@ void KeptSetupOffer::Run(TableWindow& window) {
     const auto read = ReadSetupFile(systemPath);
     if (!read) {
         const QString& why = read.error();
+        // The reason quotes the file's keys and values: text, never markup.
+        const auto warn = [&](const QString& text) {
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &window);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        };
         // Set aside, so that it is not offered again, and kept for a look.
         if (const QString aside = SetAside(path); !aside.isEmpty()) {
-            QMessageBox::warning(
-                &window, title,
-                tr("Des modifications conservées d'une session précédente ne "
-                   "peuvent pas être relues ; le fichier est mis de côté sous %1.\n%2")
-                    .arg(FileFaultText::Shown(QFile::encodeName(aside).toStdString()), why));
+            warn(tr("Des modifications conservées d'une session précédente ne "
+                    "peuvent pas être relues ; le fichier est mis de côté sous %1.\n%2")
+                     .arg(FileFaultText::Shown(QFile::encodeName(aside).toStdString()), why));
         } else {
-            QMessageBox::warning(
-                &window, title,
-                tr("Des modifications conservées d'une session précédente ne peuvent pas être "
-                   "relues, ni mises de côté : le fichier reste sous %1.\n%2")
-                    .arg(FileFaultText::Shown(systemPath), why));
+            warn(tr("Des modifications conservées d'une session précédente ne peuvent pas être "
+                    "relues, ni mises de côté : le fichier reste sous %1.\n%2")
+                     .arg(FileFaultText::Shown(systemPath), why));
         }
         return;
     }

@@ -5,6 +5,8 @@
 #include "calc/drivetrain_presets.h"
 #include "table/chainline_field.h"
 #include "table/hub_field.h"
+#include "table/refused_colour.h"
+#include "table/speed_box.h"
 #include "table/spin_box_value.h"
 #include "table/teeth_text.h"
 
@@ -70,10 +72,14 @@ int TyreIndex(const QString& marking) {
     return -1;
 }
 
-// Leaves a box that already shows the text alone: no change to announce, no relayout.
+// Leaves a box that already shows the text alone: no change to announce, no
+// relayout, and the cursor where the user typed. A text the program puts in
+// shows its start, where a list's first counts are, as a user reads it;
+// setText alone would show its end.
 void SetText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text) {
         edit->setText(text);
+        edit->setCursorPosition(0);
     }
 }
 
@@ -106,7 +112,7 @@ SetupForm::SetupForm(QWidget* parent)
       cadence_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage"))),
       bandMin_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage minimale"))),
       bandMax_(NewSpinBox(gearing::kCadence, tr(" tr/min"), tr("Fréquence de pédalage maximale"))),
-      hub_(new HubField), targetSpeed_(new QDoubleSpinBox), chainline_(new ChainlineField),
+      hub_(new HubField), targetSpeed_(new SpeedBox), chainline_(new ChainlineField),
       fault_(new QLabel) {
     // Object names for tests and the end-to-end run.
     const std::pair<QWidget*, const char*> names[] = {
@@ -158,7 +164,6 @@ SetupForm::SetupForm(QWidget* parent)
     targetSpeed_->setRange(0, gearing::kTargetSpeedTenthsKmh.max / 10.0);
     targetSpeed_->setDecimals(1);
     targetSpeed_->setSingleStep(1);
-    targetSpeed_->setSuffix(tr(" km/h"));
     targetSpeed_->setSpecialValueText(tr("aucune"));
     targetSpeed_->setAccessibleName(tr("Vitesse visée"));
     targetSpeed_->setToolTip(tr("La fréquence de pédalage que chaque braquet demande à cette "
@@ -207,6 +212,8 @@ SetupForm::SetupForm(QWidget* parent)
     // A mistyped value's reason, where the eye already is; hidden while all is well.
     fault_->setObjectName(QStringLiteral("fault"));
     fault_->setWordWrap(true);
+    // The reason quotes the typed text: text, never markup.
+    fault_->setTextFormat(Qt::PlainText);
     fault_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fault_->hide();
     layout->addRow(fault_);
@@ -219,6 +226,13 @@ SetupForm::SetupForm(QWidget* parent)
     }
     connect(crank_, &QDoubleSpinBox::valueChanged, this, &SetupForm::Edit);
     connect(targetSpeed_, &QDoubleSpinBox::valueChanged, this, &SetupForm::Edit);
+    connect(targetSpeed_, &SpeedBox::Refused, this, &SetupForm::Edit);
+    // A refused speed mended back to the value the box held changes no value.
+    connect(targetSpeed_, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (marked_ == targetSpeed_) {
+            Edit();
+        }
+    });
     connect(hub_, &HubField::Edited, this, &SetupForm::Edit);
     connect(chainline_, &ChainlineField::Edited, this, &SetupForm::Edit);
     connect(wheelGiven_, &QComboBox::activated, this, &SetupForm::Edit);
@@ -282,6 +296,13 @@ std::variant<gearing::Setup, SetupForm::Fault> SetupForm::Read() const {
                         "pignons séparés par « - », par exemple « 11-12-13-14-15 ».")
                          .arg(cassette_->text())};
     }
+    // In km/h or not read at all: a speed typed in another unit is no speed of the setup.
+    if (targetSpeed_->HasForeignUnit()) {
+        return Fault{gearing::Field::TargetSpeed,
+                     tr("Vitesse visée : « %1 » n'est pas une vitesse en km/h ; écrivez-la en "
+                        "km/h, par exemple « 25,5 km/h ».")
+                         .arg(targetSpeed_->text())};
+    }
     setup.chainrings = *chainrings;
     setup.cassette = gearing::InIncreasingOrder(*cogs);
     switch (static_cast<gearing::WheelGiven>(wheelGiven_->currentIndex())) {
@@ -343,16 +364,17 @@ void SetupForm::ShowFault(const Fault& fault) {
     ClearFault();
     marked_ = FieldWidget(fault.field);
     if (marked_ != nullptr) {
-        // The field's text in the palette's own colour for links seen, red in
-        // most themes; the reason gives the rest.
+        // The field's text in red, as far from its base as text must be to
+        // read, dark palette or light; the reason gives the rest.
         QPalette marked = marked_->palette();
-        marked.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+        marked.setColor(QPalette::Text, RefusedTextColour(marked.color(QPalette::Base)));
         marked_->setPalette(marked);
         marked_->setAccessibleDescription(fault.reason);
     }
     fault_->setText(fault.reason);
     fault_->setAccessibleName(fault.reason);
     fault_->show();
+    shownFault_ = fault;
 }
 
 void SetupForm::ClearFault() {
@@ -365,10 +387,26 @@ void SetupForm::ClearFault() {
         fault_->hide();
         fault_->clear();
     }
+    shownFault_.reset();
 }
 
 bool SetupForm::HasFault() const {
     return !fault_->isHidden();
+}
+
+void SetupForm::FocusFault() {
+    if (marked_ == nullptr) {
+        return;
+    }
+    marked_->setFocus(Qt::OtherFocusReason);
+    // A spin box's own line box, whatever its text ends with.
+    auto* edit = qobject_cast<QLineEdit*>(marked_);
+    if (edit == nullptr) {
+        edit = marked_->findChild<QLineEdit*>();
+    }
+    if (edit != nullptr) {
+        edit->selectAll();
+    }
 }
 
 void SetupForm::Edit() {
@@ -377,21 +415,21 @@ void SetupForm::Edit() {
 
 void SetupForm::PickChainset(int index) {
     if (index >= 0 && index < static_cast<int>(calc::ChainsetPresets.size())) {
-        chainrings_->setText(TeethText(calc::ChainsetPresets[index].chainrings, u'/'));
+        SetText(chainrings_, TeethText(calc::ChainsetPresets[index].chainrings, u'/'));
         Edit();
     }
 }
 
 void SetupForm::PickCassette(int index) {
     if (index >= 0 && index < static_cast<int>(calc::CassettePresets.size())) {
-        cassette_->setText(TeethText(calc::CassettePresets[index].cogs, u'-'));
+        SetText(cassette_, TeethText(calc::CassettePresets[index].cogs, u'-'));
         Edit();
     }
 }
 
 void SetupForm::PickTyre(int index) {
     if (index >= 0) {
-        tyre_->setText(tyres_->itemData(index).toString());
+        SetText(tyre_, tyres_->itemData(index).toString());
         wheelGiven_->setCurrentIndex(static_cast<int>(gearing::WheelGiven::Tyre));
         Edit();
     }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <variant>
 
 class QComboBox;
@@ -18,6 +19,7 @@ namespace table {
 
 class ChainlineField;
 class HubField;
+class SpeedBox;
 
 // The inputs of a setup: chainrings and cassette as tooth lists with presets,
 // a hub, the wheel by tyre marking, diameter or circumference, crank length,
@@ -56,6 +58,10 @@ public:
     void ShowFault(const Fault& fault);
     void ClearFault();
     bool HasFault() const;
+    // The fault shown, while there is one.
+    const std::optional<Fault>& ShownFault() const { return shownFault_; }
+    // Puts the focus in the field of the fault shown, its text selected for mending.
+    void FocusFault();
 
 Q_SIGNALS:
     // A field took a new value: typed and confirmed, stepped or picked.
@@ -84,13 +90,14 @@ private:
     QSpinBox* bandMin_;
     QSpinBox* bandMax_;
     HubField* hub_;
-    QDoubleSpinBox* targetSpeed_;
+    SpeedBox* targetSpeed_;
     ChainlineField* chainline_;
     QLabel* fault_;
     // The setup shown last: Read keeps any part no field shows, so that an
     // edit or a save never drops it.
     gearing::Setup shown_;
     QWidget* marked_ = nullptr;
+    std::optional<Fault> shownFault_;
 };
 
 } // namespace table

@@ -404,12 +404,16 @@ bool TableWindow::OpenSystemPath(const std::string& path) {
 }
 
 bool TableWindow::Save() {
-    TakeForm();
+    if (!TakeFormFor(RefusedFieldQuestion::Use::Save)) {
+        return false;
+    }
     return file_.empty() ? SaveAs() : WriteSetup(file_);
 }
 
 bool TableWindow::SaveAs() {
-    TakeForm();
+    if (!TakeFormFor(RefusedFieldQuestion::Use::Save)) {
+        return false;
+    }
     // The double extension lets the desktop tell setups from other JSON files.
     const QString suggestion =
         file_.empty()
@@ -430,7 +434,9 @@ bool TableWindow::WriteSetup(const std::string& path) {
 }
 
 void TableWindow::ExportCsv() {
-    TakeForm();
+    if (!TakeFormFor(RefusedFieldQuestion::Use::Export)) {
+        return;
+    }
     const QFileInfo current(CurrentFile());
     const QString base = file_.empty() ? QStringLiteral("table") : current.baseName();
     const QString suggestion = QFileInfo(current.path(), base + QStringLiteral(".csv")).filePath();
@@ -491,14 +497,16 @@ void TableWindow::ShowComparison() {
         return;
     }
     comparison_->Follow(model_->SharedTable());
-    const QString name = !setup_.name.empty() ? QString::fromStdString(setup_.name)
+    const QString name = !setup_.name.empty() ? ShownName(setup_.name)
                          : file_.empty()      ? tr("Sans titre")
-                                              : QFileInfo(CurrentFile()).fileName();
+                                              : ShownName(QFileInfo(CurrentFile()).fileName());
     chart_->SetComparedRings(comparison_->SecondRings(), name, comparison_->SecondName());
 }
 
 void TableWindow::Print() {
-    TakeForm();
+    if (!TakeFormFor(RefusedFieldQuestion::Use::Print)) {
+        return;
+    }
     const QString untitled = file_.empty() ? tr("Sans titre") : QFileInfo(CurrentFile()).baseName();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(untitled);
@@ -511,7 +519,9 @@ void TableWindow::Print() {
 }
 
 void TableWindow::ExportChart() {
-    TakeForm();
+    if (!TakeFormFor(RefusedFieldQuestion::Use::Export)) {
+        return;
+    }
     const QFileInfo current(CurrentFile());
     const QString base = file_.empty() ? QStringLiteral("graphique") : current.baseName();
     const QString suggestion = QFileInfo(current.path(), base + QStringLiteral(".svg")).filePath();
@@ -525,8 +535,23 @@ void TableWindow::ExportChart() {
 }
 
 bool TableWindow::MayLeaveSetup() {
-    // A value typed but not yet confirmed counts as a change.
-    TakeForm();
+    // A value typed but not yet confirmed counts as a change; a refused one is
+    // named, and saving offers the last valid setup.
+    if (!TakeForm()) {
+        using Answer = RefusedFieldQuestion::Answer;
+        switch (RefusedFieldQuestion::Ask(this, RefusedFieldQuestion::Use::Leave,
+                                          *form_->ShownFault(), isWindowModified())) {
+        case Answer::UseLastValid:
+            form_->Show(setup_);
+            statusBar()->clearMessage();
+            return Save();
+        case Answer::LeaveWithoutSaving:
+            return true;
+        case Answer::BackToField:
+            form_->FocusFault();
+            return false;
+        }
+    }
     if (!isWindowModified()) {
         return true;
     }
@@ -553,7 +578,8 @@ void TableWindow::SetCurrentFile(const std::string& path) {
         QSettings().setValue(kFolder, QFileInfo(CurrentFile()).absolutePath());
     }
     setWindowFilePath(CurrentFile());
-    const QString shown = path.empty() ? tr("Sans titre") : QFileInfo(CurrentFile()).fileName();
+    const QString shown =
+        path.empty() ? tr("Sans titre") : ShownName(QFileInfo(CurrentFile()).fileName());
     setWindowTitle(tr("%1[*] — %2").arg(shown, Title()));
     undo_->setClean();
     setWindowModified(false);
@@ -591,7 +617,22 @@ void TableWindow::Adopt(const gearing::Setup& setup) {
     Recompute();
 }
 
-void TableWindow::TakeForm() {
+bool TableWindow::TakeFormFor(RefusedFieldQuestion::Use use) {
+    if (TakeForm()) {
+        return true;
+    }
+    if (RefusedFieldQuestion::Ask(this, use, *form_->ShownFault(), isWindowModified()) !=
+        RefusedFieldQuestion::Answer::UseLastValid) {
+        form_->FocusFault();
+        return false;
+    }
+    // The fields show again the setup that goes out, the refused text given up.
+    form_->Show(setup_);
+    statusBar()->clearMessage();
+    return true;
+}
+
+bool TableWindow::TakeForm() {
     auto read = form_->Read();
     std::optional<SetupForm::Fault> fault;
     if (const auto* formFault = std::get_if<SetupForm::Fault>(&read)) {
@@ -603,7 +644,7 @@ void TableWindow::TakeForm() {
         // Shown in place, the typed text kept for mending; the setup stays as it was.
         form_->ShowFault(*fault);
         statusBar()->showMessage(fault->reason);
-        return;
+        return false;
     }
     if (form_->HasFault()) {
         form_->ClearFault();
@@ -612,9 +653,10 @@ void TableWindow::TakeForm() {
     const auto& setup = std::get<gearing::Setup>(read);
     if (setup == setup_) {
         form_->Show(setup_);
-        return;
+        return true;
     }
     Change(setup);
+    return true;
 }
 
 void TableWindow::Change(const gearing::Setup& setup) {
@@ -646,7 +688,10 @@ void TableWindow::Recompute() {
 }
 
 void TableWindow::ShowError(const QString& message) {
-    QMessageBox::warning(this, Title(), message);
+    // The message quotes files, keys and typed texts: text, never markup.
+    QMessageBox box(QMessageBox::Warning, Title(), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString TableWindow::AskFile(FileRequest request, const QString& suggestion) {

@@ -4,6 +4,7 @@
 
 #include "gearing/setup.h"
 #include "table/measure.h"
+#include "table/refused_field_question.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -33,7 +34,8 @@ class SetupForm;
 // chart and the shift schedule as tabs, and the menus Fichier,
 // Édition (undo, redo, copy), Affichage (the measure) and Aide.
 // It always holds one valid setup; an input or a file that does not describe
-// one is refused and leaves the setup as it was. Every change of the setup
+// one is refused and leaves the setup as it was; a save, an export, a print or
+// leaving the setup while a field is refused asks first. Every change of the setup
 // goes on the undo stack, whose clean state is the title's modified mark; the
 // geometry, the measure, the last folder and the recent files are kept in the
 // settings.
@@ -113,7 +115,13 @@ private:
     bool WriteSetup(const std::string& path);
     void SetCurrentFile(const std::string& path);
     void Adopt(const gearing::Setup& setup);
-    void TakeForm();
+    // Takes what the fields describe into the setup; false, the field marked
+    // and the setup as it was, when a field is refused.
+    bool TakeForm();
+    // The same before the setup is saved, exported or printed: a refused field
+    // is named and the user asked whether to go on with the last valid setup
+    // (true) or to go back to the field (false, the focus in it).
+    bool TakeFormFor(RefusedFieldQuestion::Use use);
     void Change(const gearing::Setup& setup);
     void ChooseMeasure(int index);
     void Recompute();

@@ -3,6 +3,7 @@
 #include "table/card/card_content.h"
 
 #include "calc/fraction.h"
+#include "table/fault_text.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -37,7 +38,7 @@ QString CardText::Wheel(const gearing::Wheel& wheel, const gearing::WheelSize& s
     const QString circumference = Millimetres(size.circumferenceMm);
     switch (wheel.given) {
     case gearing::WheelGiven::Tyre:
-        return tr("Roue %1, %2").arg(QString::fromStdString(wheel.tyre), circumference);
+        return tr("Roue %1, %2").arg(ShownName(wheel.tyre), circumference);
     case gearing::WheelGiven::Diameter:
         return tr("Roue de %1 de diamètre, %2").arg(Millimetres(size.diameterMm), circumference);
     case gearing::WheelGiven::Circumference:
@@ -57,7 +58,8 @@ QString CardText::OverItsSetup() {
 CardContent CardText::Of(const gearing::Setup& setup, const gearing::GearTable& gears,
                          const QString& untitled) {
     CardContent card;
-    card.title = setup.name.empty() ? untitled : QString::fromStdString(setup.name);
+    // The name as it reads, whatever bidirectional controls a file put in it.
+    card.title = setup.name.empty() ? ShownName(untitled) : ShownName(setup.name);
     card.setupInfo = {Wheel(setup.wheel, gears.wheel),
                       tr("Vitesses à %1 tr/min").arg(QLocale().toString(setup.cadence))};
     // The hub's column only when there is a hub.

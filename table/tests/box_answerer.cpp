@@ -29,6 +29,7 @@ void BoxAnswerer::Poll() {
         return;
     }
     texts_.append(box->text());
+    allPlain_ = allPlain_ && box->textFormat() == Qt::PlainText;
     buttons_.clear();
     for (const QAbstractButton* button : box->buttons()) {
         buttons_.append(button->text().remove(u'&'));

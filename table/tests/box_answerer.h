@@ -25,6 +25,9 @@ public:
     // The buttons' texts of the last box answered.
     QStringList TakeButtons();
 
+    // Whether every box seen so far showed its text as plain text, never as markup.
+    bool AllPlainText() const { return allPlain_; }
+
 private:
     void Poll();
 
@@ -32,4 +35,5 @@ private:
     QList<QMessageBox::StandardButton> answers_;
     QStringList texts_;
     QStringList buttons_;
+    bool allPlain_ = true;
 };

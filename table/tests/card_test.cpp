@@ -163,6 +163,18 @@ private Q_SLOTS:
         QVERIFY(!card.headings.contains(QStringLiteral("Moyeu")));
     }
 
+    // A name, or the file's name standing for it, reads in its order: a
+    // bidirectional control is printed escaped rather than turning it round.
+    void the_title_shows_bidirectional_controls_escaped() {
+        gearing::Setup setup = Road();
+        setup.name = "Route \u202Egnp.exe \u2066x\u2069";
+        QCOMPARE(CardText::Of(setup, Gears(setup), QString()).title,
+                 QStringLiteral("Route \\u202egnp.exe \\u2066x\\u2069"));
+        setup.name.clear();
+        QCOMPARE(CardText::Of(setup, Gears(setup), QStringLiteral("route\u200F.json")).title,
+                 QStringLiteral("route\\u200f.json"));
+    }
+
     void the_card_speaks_english_too() {
         UseLanguage(Language::English);
         const gearing::Setup setup = Road();

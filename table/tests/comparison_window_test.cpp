@@ -241,6 +241,35 @@ private Q_SLOTS:
         QVERIFY(EndItem()->isEnabled());
     }
 
+    // A file's name is text: its markup is shown, not drawn (no heading, no
+    // local image), and a bidirectional override is shown escaped rather
+    // than turning the caption and the chart's legend around.
+    void the_second_setups_name_is_shown_as_it_is_written_data() {
+        QTest::addColumn<QByteArray>("name"); // as the file writes it
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("markup")
+            << QByteArray("<h1><font color=red>X</font></h1><img src=\\\"/some/local.png\\\">")
+            << R"(<h1><font color=red>X</font></h1><img src="/some/local.png">)";
+        // The file's JSON escapes, then the escapes shown: the same letters.
+        QTest::newRow("right-to-left override")
+            << QByteArray("Route \\u202egnp.exe") << "Route \\u202egnp.exe";
+        QTest::newRow("isolate and mark")
+            << QByteArray("\\u2067A\\u200fB\\u2069") << "\\u2067A\\u200fB\\u2069";
+    }
+    void the_second_setups_name_is_shown_as_it_is_written() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QByteArray second = kSecond;
+        second.replace("\"Autre\"", "\"" + name + "\"");
+        Compare(Write("second.json", second));
+        QVERIFY(boxes_->Take().isEmpty());
+        auto* caption = Child<QLabel>("comparisonCaption");
+        QCOMPARE(caption->textFormat(), Qt::PlainText);
+        QCOMPARE(caption->text(), Tr("Comparaison avec %1", "Compared with %1").arg(shown));
+        QVERIFY2(Child<GearChart>("chart")->accessibleDescription().contains(shown),
+                 qPrintable(Child<GearChart>("chart")->accessibleDescription()));
+    }
+
     // Room is made for the panel where the screen has it; on a small
     // screen (1024 px) the panel scrolls rather than push the window off it.
     void the_window_widens_for_the_comparison_within_its_screen() {

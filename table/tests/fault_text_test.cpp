@@ -4,8 +4,10 @@
 // user reads, built from what the core returns for real setups and files.
 #include "gearing/setup_file.h"
 #include "table/fault_text.h"
+#include "table/language.h"
 
 #include <QTest>
+#include <limits>
 #include <string>
 
 namespace {
@@ -274,6 +276,64 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, expected);
         QCOMPARE(message, expected);
+    }
+
+    // Through each catalogue: Qt writes «%n» only for a count of zero or more,
+    // and a tooth count from a file can be negative. Last, as it installs the
+    // catalogues the tests above do without.
+    void counts_read_in_their_number_in_both_languages() {
+        using S = gearing::Setup;
+        struct Case {
+            void (*change)(S&);
+            const char* french;
+            const char* english;
+        };
+        const Case cases[] = {
+            {[](S& s) {
+                 s.chainrings = {50, -3};
+             },
+             "Plateaux : -3 dents est hors de la plage de 5 à 70 dents.",
+             "Chainrings: -3 teeth is outside the range 5 to 70 teeth."},
+            {[](S& s) {
+                 s.cassette = {-1, 12};
+             },
+             "Cassette : -1 dent est hors de la plage de 5 à 60 dents.",
+             "Cassette: -1 tooth is outside the range 5 to 60 teeth."},
+            {[](S& s) {
+                 s.cassette = {11, std::numeric_limits<int>::min()};
+             },
+             "Cassette : -2147483648 dents est hors de la plage de 5 à 60 dents.",
+             "Cassette: -2147483648 teeth is outside the range 5 to 60 teeth."},
+            {[](S& s) { s.chainrings = {0}; },
+             "Plateaux : 0 dent est hors de la plage de 5 à 70 dents.",
+             "Chainrings: 0 teeth is outside the range 5 to 70 teeth."},
+            {[](S& s) { s.chainrings = {}; }, "Plateaux : 0 plateau, il en faut de 1 à 3.",
+             "Chainrings: 0 chainrings; 1 to 3 are needed."},
+            {[](S& s) { s.cassette = {}; }, "Cassette : 0 pignon, il en faut de 1 à 14.",
+             "Cassette: 0 cogs; 1 to 14 are needed."},
+            {[](S& s) {
+                 s.hub = gearing::HubChoice{{}, {}, {}, {}};
+             },
+             "Moyeu : 0 rapport, il en faut de 2 à 18.", "Hub: 0 ratios, it needs 2 to 18."},
+        };
+        for (const table::Language language : {table::Language::French, table::Language::English}) {
+            table::UseLanguage(language);
+            for (const Case& each : cases) {
+                const QString message = SetupMessage(each.change);
+                QCOMPARE(message,
+                         QString::fromUtf8(language == table::Language::French ? each.french
+                                                                               : each.english));
+                QVERIFY2(!message.contains(u'%'), qPrintable(message));
+            }
+        }
+        // A key between the language's own quotation marks.
+        const std::string unknown =
+            Replaced(kRoadFile, "\"cadence\":", "\"speed\": 1, \"cadence\":");
+        QVERIFY(
+            FileMessage(unknown).startsWith(QStringLiteral("unknown key “speed”; the keys are")));
+        table::UseLanguage(table::Language::French);
+        QVERIFY(
+            FileMessage(unknown).startsWith(QStringLiteral("clé inconnue « speed » ; les clés")));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "table/cadence_chart.h"
 #include "table/gear_chart.h"
 #include "table/language.h"
+#include "table/refused_colour.h"
 #include "table/result_tabs.h"
 #include "table/table_window.h"
 #include "table/tests/paint_counter.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
@@ -728,6 +730,58 @@ private Q_SLOTS:
         QCOMPARE(window_->CurrentSetup(), before);
     }
 
+    // The box's one unit is km/h: written after the figure or not, with a
+    // space or without; any other is refused in words, not read as km/h.
+    void a_target_speed_is_read_in_km_h_and_no_other_unit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tenths"); // 0: refused
+        QTest::newRow("unit after a space") << "15 km/h" << 150;
+        QTest::newRow("unit right after") << "15km/h" << 150;
+        QTest::newRow("decimals and unit") << Tr("15,5 km/h", "15.5 km/h") << 155;
+        QTest::newRow("capitals") << "22 KM/H" << 220;
+        QTest::newRow("no unit") << "30" << 300;
+        QTest::newRow("miles an hour") << "15 mph" << 0;
+        QTest::newRow("metres a second") << "15 m/s" << 0;
+        QTest::newRow("km/h begun") << "15 km" << 0;
+        QTest::newRow("words") << "vite" << 0;
+    }
+    void a_target_speed_is_read_in_km_h_and_no_other_unit() {
+        QFETCH(QString, typed);
+        QFETCH(int, tenths);
+        auto* speed = Child<QDoubleSpinBox>("targetSpeed");
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        TypeIntoBox("targetSpeed", Tr("25,5", "25.5"));
+        const gearing::Setup before = window_->CurrentSetup();
+        TypeIntoBox("targetSpeed", typed);
+        if (tenths != 0) {
+            QCOMPARE(window_->CurrentSetup().targetSpeedTenthsKmh, tenths);
+            QVERIFY(ShownFault().isEmpty());
+            return;
+        }
+        QCOMPARE(window_->CurrentSetup(), before);
+        QCOMPARE(speed->text(), typed); // kept for mending, neither read nor dropped
+        QCOMPARE(ShownFault(),
+                 Tr("Vitesse visée : « %1 » n'est pas une vitesse en km/h ; écrivez-la en km/h, "
+                    "par exemple « 25,5 km/h ».",
+                    "Target speed: “%1” is not a speed in km/h; write it in km/h, for example "
+                    "“25.5 km/h”.")
+                     .arg(typed));
+        QCOMPARE(speed->accessibleDescription(), ShownFault());
+        // Leaving the box confirms it too, and keeps it as typed.
+        Child<QLineEdit>("name")->setFocus();
+        QCOMPARE(speed->text(), typed);
+        QVERIFY(!ShownFault().isEmpty());
+        // Mended back to the value it held, which changes no value.
+        speed->setFocus();
+        speed->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(speed, Tr("25,5 km/h", "25.5 km/h"));
+        QTest::keyClick(speed, Qt::Key_Return);
+        QVERIFY(ShownFault().isEmpty());
+        QCOMPARE(window_->CurrentSetup(), before);
+        QVERIFY(boxes_->Take().isEmpty());
+    }
+
     // Figures worked by hand: (50 − 34) + (28 − 11) = 33 teeth; 2 × 410 mm =
     // 32.28 in, + (50 + 28) ÷ 4 + 1 = 52.78, so 53 in of 106 links; 42 × 16
     // shares 2, so 16 ÷ 2 = 8 patches, doubled as 42 ÷ 2 = 21 is odd.
@@ -834,6 +888,86 @@ private Q_SLOTS:
         QCOMPARE(window_->CurrentSetup(), before);
         QCOMPARE(window_->CurrentFile(), good);
         QCOMPARE(Child<QLineEdit>("name")->text(), "Route");
+    }
+
+    // What a file or a user writes is shown as text: a key in markup is
+    // quoted in the error box as written, and so is a typed list in the
+    // reason beside the fields; a file's name holding a bidirectional
+    // override is shown escaped in the title.
+    void markup_and_overrides_from_a_file_or_typed_are_shown_as_text() {
+        QByteArray markup = kRoute.toUtf8();
+        markup.replace(
+            "\"cadence\": 95",
+            "\"<h1><font color=red>X</font></h1><img src=\\\"/x.png\\\">\": 1, \"cadence\": 95");
+        const QString bad = Path("markup.json");
+        WriteFile(bad, markup);
+        QVERIFY(!window_->OpenFile(bad));
+        const QStringList said = boxes_->Take();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("<h1><font color=red>X</font></h1>"), qPrintable(said[0]));
+        QVERIFY(boxes_->AllPlainText());
+
+        TypeInto("chainrings", QStringLiteral("<h1>50</h1>"));
+        auto* fault = Child<QLabel>("fault");
+        QCOMPARE(fault->textFormat(), Qt::PlainText);
+        QVERIFY2(fault->text().contains("<h1>50</h1>"), qPrintable(fault->text()));
+
+        const QString reversed = dir_->filePath(QStringLiteral("route\u202Enosj.json"));
+        WriteFile(reversed, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(reversed));
+        QCOMPARE(window_->windowTitle(), Tr("route\\u202enosj.json[*] — Table des développements",
+                                            "route\\u202enosj.json[*] — Gear table"));
+    }
+
+    // A text the program puts in a field shows its start, the first cogs,
+    // however narrow the box; the user's own cursor is left where it is.
+    void a_long_cassette_shows_its_first_cogs() {
+        auto* cassette = Child<QLineEdit>("cassette");
+        const QString path = Path("fourteen.json");
+        QByteArray fourteen = kRoute.toUtf8();
+        fourteen.replace("[11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 28]",
+                         "[11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23, 25, 28, 32]");
+        WriteFile(path, fourteen);
+        QVERIFY(window_->OpenFile(path));
+        QCOMPARE(cassette->text(), "11-12-13-14-15-16-17-18-19-21-23-25-28-32");
+        QCOMPARE(cassette->cursorPosition(), 0);
+        PickItem("cassettes", 1);
+        QVERIFY(cassette->text() != "11-12-13-14-15-16-17-18-19-21-23-25-28-32");
+        QCOMPARE(cassette->cursorPosition(), 0);
+        MenuItem(Tr("Annuler", "Undo"))->trigger();
+        QCOMPARE(cassette->text(), "11-12-13-14-15-16-17-18-19-21-23-25-28-32");
+        QCOMPARE(cassette->cursorPosition(), 0);
+        cassette->setFocus();
+        cassette->setCursorPosition(8);
+        QTest::keyClick(cassette, Qt::Key_Return); // taken as it is
+        QCOMPARE(cassette->cursorPosition(), 8);
+    }
+
+    // On a dark palette the refused field's red is lightened until its text
+    // reads against the field's base as WCAG asks of text, 4.5:1.
+    void a_refused_field_reads_on_a_dark_palette_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("dark grey") << QColor(0x3d, 0x3d, 0x3d) << QColor(0xee, 0xee, 0xee);
+        QTest::newRow("near black") << QColor(0x1e, 0x1e, 0x1e) << QColor(Qt::white);
+    }
+    void a_refused_field_reads_on_a_dark_palette() {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        QApplication::setPalette(palette);
+        TypeInto("tyre", QStringLiteral("ISO 559"));
+        const QPalette marked = Child<QLineEdit>("tyre")->palette();
+        QApplication::setPalette(before);
+        const QColor red = marked.color(QPalette::Text);
+        QVERIFY2(ContrastRatio(red, marked.color(QPalette::Base)) >= 4.5,
+                 qPrintable(red.name() + " on " + marked.color(QPalette::Base).name()));
+        QVERIFY2(red.red() > red.green() + 60 && red.red() > red.blue() + 60,
+                 qPrintable(red.name()));
     }
 
     void the_csv_export_writes_the_bytes_of_the_command_line() {
@@ -994,6 +1128,156 @@ private Q_SLOTS:
         const auto saved = gearing::ReadSetup(*fileio::testing::ReadBytes(path));
         QVERIFY(saved);
         QCOMPARE(saved->wheel, gearing::Wheel::FromTyre("25-622"));
+    }
+
+    // Whether the widget has the focus once its window is active again, as
+    // the desktop makes it when a box closes.
+    bool FocusedOnceActive(QWidget* widget) {
+        window_->activateWindow();
+        return QTest::qWaitForWindowActive(window_.get()) && widget->hasFocus();
+    }
+
+    // Types into a field of either kind, confirming with Enter.
+    void TypeIntoField(const QString& field, const QString& text) {
+        if (qobject_cast<QLineEdit*>(Child<QWidget>(qPrintable(field))) != nullptr) {
+            TypeInto(qPrintable(field), text);
+        } else {
+            TypeIntoBox(qPrintable(field), text);
+        }
+    }
+
+    // A save while a field is refused names the field and its reason, and
+    // writes nothing until the user chooses the last valid setup; going back
+    // puts the focus in the field.
+    void a_save_with_a_refused_field_names_it_and_asks_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("tyre") << "tyre"
+                              << "ISO 559" << Tr("Pneu", "Tyre");
+        QTest::newRow("chainrings") << "chainrings"
+                                    << "50/3a" << Tr("Plateaux", "Chainrings");
+        QTest::newRow("cassette") << "cassette"
+                                  << "11-12-12"
+                                  << "Cassette";
+        QTest::newRow("target speed") << "targetSpeed"
+                                      << "15 mph" << Tr("Vitesse visée", "Target speed");
+        QTest::newRow("cadence band")
+            << "bandMin"
+            << "150" << Tr("Plage de fréquence de pédalage", "Cadence band");
+    }
+    void a_save_with_a_refused_field_names_it_and_asks() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(path));
+        TypeInto("name", QStringLiteral("Route d'hiver")); // a change taken
+        const gearing::Setup lastValid = window_->CurrentSetup();
+        TypeIntoField(field, typed);
+        const QString reason = ShownFault();
+        QVERIFY(!reason.isEmpty());
+
+        Child<QWidget>("table")->setFocus(); // away from the field
+        boxes_->Answer(QMessageBox::Cancel);
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QStringList said = boxes_->Take();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains(Tr("« %1 »", "“%1”").arg(label)) && said[0].contains(reason),
+                 qPrintable(said[0]));
+        QVERIFY(boxes_->AllPlainText());
+        QCOMPARE(ReadFile(path), kRoute.toUtf8());
+        QVERIFY(FocusedOnceActive(Child<QWidget>(qPrintable(field))));
+        QCOMPARE(ShownFault(), reason);
+        QVERIFY(window_->isWindowModified());
+
+        boxes_->Answer(QMessageBox::Save);
+        Shortcut(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes_->Take().size(), 1);
+        QCOMPARE(*SetupOf(ReadFile(path)), lastValid);
+        QVERIFY(ShownFault().isEmpty()); // the fields show what was saved
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(window_->CurrentSetup(), lastValid);
+    }
+
+    // Every other way the setup goes out or is left asks the same, and going
+    // on takes the last valid setup, shown again in the fields.
+    void every_way_out_with_a_refused_field_asks_first_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<int>("goOn");
+        QTest::newRow("save as") << "save as" << false << int(QMessageBox::Save);
+        QTest::newRow("export CSV") << "export CSV" << false << int(QMessageBox::Ok);
+        QTest::newRow("export chart") << "export chart" << false << int(QMessageBox::Ok);
+        QTest::newRow("print") << "print" << false << int(QMessageBox::Ok);
+        QTest::newRow("close") << "close" << false << int(QMessageBox::Discard);
+        QTest::newRow("close, unsaved, without saving")
+            << "close" << true << int(QMessageBox::Discard);
+        QTest::newRow("close, unsaved, saving") << "close" << true << int(QMessageBox::Save);
+        QTest::newRow("new") << "new" << false << int(QMessageBox::Discard);
+    }
+    void every_way_out_with_a_refused_field_asks_first() {
+        QFETCH(QString, way);
+        QFETCH(bool, unsaved);
+        QFETCH(int, goOn);
+        if (unsaved) {
+            TypeInto("name", QStringLiteral("Route"));
+        }
+        const gearing::Setup lastValid = window_->CurrentSetup();
+        TypeInto("tyre", QStringLiteral("ISO 559"));
+        bool printerAsked = false;
+        window_->SetPrinterChooser([&](QPrinter&) {
+            printerAsked = true;
+            return false;
+        });
+        const auto leave = [&] {
+            if (way == u"save as") {
+                Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (way == u"export CSV") {
+                ExportAction()->trigger();
+            } else if (way == u"export chart") {
+                MenuItem(Tr("Exporter le graphique", "Export Chart"))->trigger();
+            } else if (way == u"print") {
+                Shortcut(Qt::Key_P, Qt::ControlModifier);
+            } else if (way == u"close") {
+                window_->close();
+            } else {
+                Shortcut(Qt::Key_N, Qt::ControlModifier);
+            }
+        };
+        Child<QWidget>("table")->setFocus(); // away from the field
+        boxes_->Answer(QMessageBox::Cancel);
+        leave();
+        QStringList said = boxes_->Take();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains(ShownFault()), qPrintable(said[0]));
+        QVERIFY(asked_.isEmpty());
+        QVERIFY(!printerAsked);
+        QVERIFY(window_->isVisible());
+        QVERIFY(FocusedOnceActive(Child<QLineEdit>("tyre")));
+        QCOMPARE(Child<QLineEdit>("tyre")->text(), "ISO 559");
+
+        const bool writes =
+            way == u"save as" || way.startsWith(u"export") || goOn == QMessageBox::Save;
+        chosen_ = way == u"export CSV"     ? Path("out.csv")
+                  : way == u"export chart" ? Path("out.svg")
+                                           : Path("out.json");
+        boxes_->Answer(QMessageBox::StandardButton(goOn));
+        leave();
+        QCOMPARE(boxes_->Take().size(), 1);
+        const bool leaving = way == u"close" || way == u"new";
+        QCOMPARE(window_->isVisible(), way != u"close");
+        QCOMPARE(printerAsked, way == u"print");
+        QCOMPARE(QFile::exists(chosen_), writes);
+        if (way == u"save as" || goOn == QMessageBox::Save) {
+            QCOMPARE(*SetupOf(ReadFile(chosen_)), lastValid);
+        }
+        if (!leaving) {
+            QCOMPARE(Child<QLineEdit>("tyre")->text(),
+                     QString::fromStdString(lastValid.wheel.tyre));
+            QVERIFY(ShownFault().isEmpty());
+        }
     }
 
     void unsaved_changes_ask_before_closing_data() {

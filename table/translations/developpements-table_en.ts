@@ -584,13 +584,6 @@ dev. (m)</translation>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dent(s)</source>
-        <translation>
-            <numerusform>%n tooth</numerusform>
-            <numerusform>%n teeth</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 : %2 est hors de la plage de %3 à %4.</source>
         <translation>%1: %2 is outside the range %3 to %4.</translation>
@@ -898,6 +891,18 @@ dev. (m)</translation>
         <source>%1 : %2 a plus d&apos;une décimale.</source>
         <translation>%1: %2 has more than one decimal.</translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <comment>a key of a setup file</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dent(s)</source>
+        <translation>
+            <numerusform>%1 tooth</numerusform>
+            <numerusform>%1 teeth</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>table::GearChart</name>
@@ -1112,6 +1117,65 @@ dev. (m)</translation>
     <message>
         <source>&amp;Vider la liste</source>
         <translation>&amp;Clear List</translation>
+    </message>
+</context>
+<context>
+    <name>table::RefusedFieldQuestion</name>
+    <message>
+        <source>Enregistrer la dernière configuration valable à la place ?</source>
+        <translation>Save the last valid setup instead?</translation>
+    </message>
+    <message>
+        <source>Enregistrer la dernière configuration valable avant de continuer ? Ce qui est saisi dans le champ sera perdu.</source>
+        <translation>Save the last valid setup before going on? What is typed in the field will be lost.</translation>
+    </message>
+    <message>
+        <source>Continuer sans ce qui est saisi dans le champ ?</source>
+        <translation>Go on without what is typed in the field?</translation>
+    </message>
+    <message>
+        <source>Exporter la dernière configuration valable à la place ?</source>
+        <translation>Export the last valid setup instead?</translation>
+    </message>
+    <message>
+        <source>Imprimer la carte de la dernière configuration valable à la place ?</source>
+        <translation>Print the card of the last valid setup instead?</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer la dernière valable</source>
+        <translation>&amp;Save the Last Valid Setup</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter la dernière valable</source>
+        <translation>E&amp;xport the Last Valid Setup</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la dernière valable</source>
+        <translation>&amp;Print the Last Valid Setup</translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » est refusé.
+%2
+%3</source>
+        <translation>The field “%1” is refused.
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Table des développements</source>
+        <translation>Gear table</translation>
+    </message>
+    <message>
+        <source>&amp;Ne pas enregistrer</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <source>&amp;Continuer</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir au champ</source>
+        <translation>&amp;Back to the Field</translation>
     </message>
 </context>
 <context>
@@ -1343,10 +1407,6 @@ dev. (m)</translation>
         <translation>Cassette: “%1” is not a list of tooth counts; write the cogs separated by “-”, for example “11-12-13-14-15”.</translation>
     </message>
     <message>
-        <source> km/h</source>
-        <translation> km/h</translation>
-    </message>
-    <message>
         <source>aucune</source>
         <translation>none</translation>
     </message>
@@ -1365,6 +1425,10 @@ dev. (m)</translation>
     <message>
         <source>Vitesse vi&amp;sée :</source>
         <translation>&amp;Target speed:</translation>
+    </message>
+    <message>
+        <source>Vitesse visée : « %1 » n&apos;est pas une vitesse en km/h ; écrivez-la en km/h, par exemple « 25,5 km/h ».</source>
+        <translation>Target speed: “%1” is not a speed in km/h; write it in km/h, for example “25.5 km/h”.</translation>
     </message>
 </context>
 <context>

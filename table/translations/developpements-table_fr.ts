@@ -579,13 +579,6 @@ comparé</source>
         <source>%1 mm</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n dent(s)</source>
-        <translation>
-            <numerusform>%n dent</numerusform>
-            <numerusform>%n dents</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 : %2 est hors de la plage de %3 à %4.</source>
         <translation type="unfinished"></translation>
@@ -893,6 +886,18 @@ comparé</source>
         <source>%1 : %2 a plus d&apos;une décimale.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <comment>a key of a setup file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dent(s)</source>
+        <translation>
+            <numerusform>%1 dent</numerusform>
+            <numerusform>%1 dents</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>table::GearChart</name>
@@ -1106,6 +1111,63 @@ comparé</source>
     <name>table::RecentFiles</name>
     <message>
         <source>&amp;Vider la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table::RefusedFieldQuestion</name>
+    <message>
+        <source>Enregistrer la dernière configuration valable à la place ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer la dernière configuration valable avant de continuer ? Ce qui est saisi dans le champ sera perdu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuer sans ce qui est saisi dans le champ ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter la dernière configuration valable à la place ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimer la carte de la dernière configuration valable à la place ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer la dernière valable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xporter la dernière valable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la dernière valable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » est refusé.
+%2
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table des développements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ne pas enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Revenir au champ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1338,10 +1400,6 @@ comparé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> km/h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>aucune</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1359,6 +1417,10 @@ comparé</source>
     </message>
     <message>
         <source>Vitesse vi&amp;sée :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse visée : « %1 » n&apos;est pas une vitesse en km/h ; écrivez-la en km/h, par exemple « 25,5 km/h ».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
