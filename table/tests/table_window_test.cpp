@@ -955,14 +955,13 @@ private Q_SLOTS:
     void a_refused_field_reads_on_a_dark_palette() {
         QFETCH(QColor, base);
         QFETCH(QColor, text);
-        const QPalette before = QApplication::palette();
-        QPalette palette = before;
+        QPalette palette = window_->palette();
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::Text, text);
-        QApplication::setPalette(palette);
+        window_->setPalette(palette);
         TypeInto("tyre", QStringLiteral("ISO 559"));
         const QPalette marked = Child<QLineEdit>("tyre")->palette();
-        QApplication::setPalette(before);
+        QCOMPARE(marked.color(QPalette::Base), base);
         const QColor red = marked.color(QPalette::Text);
         QVERIFY2(ContrastRatio(red, marked.color(QPalette::Base)) >= 4.5,
                  qPrintable(red.name() + " on " + marked.color(QPalette::Base).name()));
