@@ -20,10 +20,9 @@ constexpr std::array k44x32x22{44, 32, 22};
 constexpr std::array k30{30}, k32{32}, k34{34}, k36{36}, k38{38}, k40{40}, k42{42};
 
 constexpr std::array<ChainsetPreset, 16> kChainsets{{
-    {"53/39", k53x39}, {"52/36", k52x36}, {"50/34", k50x34}, {"48/35", k48x35},
-    {"46/33", k46x33}, {"46/30", k46x30},
-    {"50/39/30", k50x39x30}, {"48/36/26", k48x36x26}, {"44/32/22", k44x32x22},
-    {"30", k30}, {"32", k32}, {"34", k34}, {"36", k36}, {"38", k38}, {"40", k40}, {"42", k42},
+    {k53x39}, {k52x36}, {k50x34}, {k48x35}, {k46x33}, {k46x30},
+    {k50x39x30}, {k48x36x26}, {k44x32x22},
+    {k30}, {k32}, {k34}, {k36}, {k38}, {k40}, {k42},
 }};
 
 constexpr std::array k11to25x10{11, 12, 13, 14, 15, 17, 19, 21, 23, 25};
@@ -43,14 +42,9 @@ constexpr std::array k10to52{10, 12, 14, 16, 18, 21, 24, 28, 32, 36, 42, 52};
 constexpr std::array k14{14}, k15{15}, k16{16}, k17{17}, k18{18};
 
 constexpr std::array<CassettePreset, 19> kCassettes{{
-    {"11-25 (10 vitesses)", k11to25x10}, {"11-25 (11 vitesses)", k11to25x11},
-    {"11-28 (10 vitesses)", k11to28x10}, {"11-28 (11 vitesses)", k11to28x11},
-    {"11-30 (11 vitesses)", k11to30}, {"11-32 (11 vitesses)", k11to32},
-    {"11-34 (11 vitesses)", k11to34}, {"10-33 (12 vitesses)", k10to33},
-    {"10-36 (12 vitesses)", k10to36}, {"11-42 (11 vitesses)", k11to42},
-    {"10-42 (11 vitesses)", k10to42}, {"10-50 (12 vitesses)", k10to50},
-    {"10-51 (12 vitesses)", k10to51}, {"10-52 (12 vitesses)", k10to52},
-    {"14", k14}, {"15", k15}, {"16", k16}, {"17", k17}, {"18", k18},
+    {k11to25x10}, {k11to25x11}, {k11to28x10}, {k11to28x11}, {k11to30}, {k11to32}, {k11to34},
+    {k10to33}, {k10to36}, {k11to42}, {k10to42}, {k10to50}, {k10to51}, {k10to52},
+    {k14}, {k15}, {k16}, {k17}, {k18},
 }};
 
 constexpr std::array<TyrePreset, 40> kTyres{{

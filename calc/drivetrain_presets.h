@@ -9,17 +9,18 @@
 
 namespace calc {
 
-// Presets named by their tooth counts or sizes, never by maker.
+// Presets given by their tooth counts or sizes, never by maker. They hold no
+// name: each front end words them in its language from their teeth.
 
 // Chainrings from the largest down, as a chainset is named: «50/34».
 struct ChainsetPreset {
-    std::string_view name;
     std::span<const int> chainrings;
 };
 
-// Cogs in increasing order: «11-28 (11 vitesses)».
+// Cogs in increasing order; a front end names a cassette by its smallest and
+// largest cog and its number of speeds, «11-28 (11 vitesses)», and a single
+// sprocket by its teeth.
 struct CassettePreset {
-    std::string_view name;
     std::span<const int> cogs;
 };
 

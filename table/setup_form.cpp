@@ -51,6 +51,18 @@ QComboBox* NewPresetBox(const QString& name) {
     return box;
 }
 
+// A cassette by its span and its speeds, «11-28 (11 vitesses)», a single
+// sprocket by its teeth.
+QString CassetteName(const calc::CassettePreset& preset) {
+    const std::span<const int> cogs = preset.cogs;
+    if (cogs.size() == 1) {
+        return QString::number(cogs.front());
+    }
+    return SetupForm::tr("%1-%2 (%n vitesse(s))", nullptr, static_cast<int>(cogs.size()))
+        .arg(cogs.front())
+        .arg(cogs.back());
+}
+
 // The row of the preset with these teeth, or -1 for none.
 template <typename Presets, typename Teeth>
 int PresetIndex(const Presets& presets, Teeth teeth, const std::vector<int>& wanted) {
@@ -140,10 +152,10 @@ SetupForm::SetupForm(QWidget* parent)
     cassette_->setPlaceholderText(tr("par exemple 11-12-13-14-15-17-19-21-23-25-28"));
     tyre_->setPlaceholderText(tr("par exemple 25-622 ou 700x25C"));
     for (const calc::ChainsetPreset& preset : calc::ChainsetPresets) {
-        chainsets_->addItem(FromView(preset.name));
+        chainsets_->addItem(TeethText(preset.chainrings, u'/'));
     }
     for (const calc::CassettePreset& preset : calc::CassettePresets) {
-        cassettes_->addItem(FromView(preset.name));
+        cassettes_->addItem(CassetteName(preset));
     }
     for (const calc::TyrePreset& preset : calc::TyrePresets) {
         const QString iso = QString::fromStdString(calc::IsoMarking(preset.size));

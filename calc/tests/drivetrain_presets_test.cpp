@@ -6,71 +6,71 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::string Joined(std::span<const int> teeth, const char* separator) {
-    std::string text;
-    for (int t : teeth) {
-        if (!text.empty()) {
-            text += separator;
-        }
-        text += std::to_string(t);
-    }
-    return text;
+using Teeth = std::vector<int>;
+
+Teeth Of(std::span<const int> teeth) {
+    return {teeth.begin(), teeth.end()};
 }
 
-TEST(ChainsetPresets, NamesSayTheirRingsFromTheLargest) {
+TEST(ChainsetPresets, RingsGoFromTheLargestAndEachSetIsThereOnce) {
+    std::set<Teeth> seen;
     for (const calc::ChainsetPreset& chainset : calc::ChainsetPresets) {
-        EXPECT_EQ(chainset.name, Joined(chainset.chainrings, "/"));
-        EXPECT_TRUE(std::is_sorted(chainset.chainrings.rbegin(), chainset.chainrings.rend()))
-            << chainset.name;
-        EXPECT_GE(chainset.chainrings.size(), 1U);
-        EXPECT_LE(chainset.chainrings.size(), 3U);
-        for (int teeth : chainset.chainrings) {
-            EXPECT_TRUE(teeth >= 5 && teeth <= 70) << chainset.name;
+        const Teeth rings = Of(chainset.chainrings);
+        EXPECT_TRUE(seen.insert(rings).second) << testing::PrintToString(rings);
+        EXPECT_TRUE(std::adjacent_find(rings.begin(), rings.end(), std::less_equal<>()) ==
+                    rings.end())
+            << testing::PrintToString(rings);
+        EXPECT_GE(rings.size(), 1U);
+        EXPECT_LE(rings.size(), 3U);
+        for (int teeth : rings) {
+            EXPECT_TRUE(teeth >= 5 && teeth <= 70) << testing::PrintToString(rings);
         }
     }
-}
-
-template <typename Preset> bool Has(std::span<const Preset> presets, std::string_view name) {
-    return std::any_of(presets.begin(), presets.end(),
-                       [&](const Preset& preset) { return preset.name == name; });
-}
-
-TEST(DrivetrainPresets, OfferTheUsualSets) {
-    for (const char* name : {"53/39", "52/36", "50/34", "48/35", "46/33", "46/30", "50/39/30",
-                             "48/36/26", "44/32/22", "30", "36", "42"}) {
-        EXPECT_TRUE(Has(calc::ChainsetPresets, name)) << name;
-    }
-    for (const char* name :
-         {"11-25 (10 vitesses)", "11-25 (11 vitesses)", "11-28 (10 vitesses)",
-          "11-28 (11 vitesses)", "11-30 (11 vitesses)", "11-32 (11 vitesses)",
-          "11-34 (11 vitesses)", "10-33 (12 vitesses)", "10-36 (12 vitesses)",
-          "11-42 (11 vitesses)", "10-42 (11 vitesses)", "10-50 (12 vitesses)",
-          "10-51 (12 vitesses)", "10-52 (12 vitesses)", "14", "15", "16", "17", "18"}) {
-        EXPECT_TRUE(Has(calc::CassettePresets, name)) << name;
+    for (const Teeth& usual : {Teeth{53, 39}, Teeth{52, 36}, Teeth{50, 34}, Teeth{48, 35},
+                               Teeth{46, 33}, Teeth{46, 30}, Teeth{50, 39, 30}, Teeth{48, 36, 26},
+                               Teeth{44, 32, 22}, Teeth{30}, Teeth{36}, Teeth{42}}) {
+        EXPECT_TRUE(seen.count(usual)) << testing::PrintToString(usual);
     }
 }
 
-TEST(CassettePresets, CogsIncreaseAndMatchTheirName) {
-    std::set<std::string_view> names;
+// What a front end names a cassette by.
+struct Span {
+    int smallest;
+    int largest;
+    std::size_t speeds;
+    auto operator<=>(const Span&) const = default;
+};
+
+TEST(CassettePresets, CogsIncreaseAndTheUsualSpansAreThereOnce) {
+    std::set<Span> spans;
     for (const calc::CassettePreset& cassette : calc::CassettePresets) {
-        EXPECT_TRUE(names.insert(cassette.name).second) << cassette.name;
-        ASSERT_FALSE(cassette.cogs.empty());
-        EXPECT_LE(cassette.cogs.size(), 14U);
-        EXPECT_TRUE(std::adjacent_find(cassette.cogs.begin(), cassette.cogs.end(),
-                                       std::greater_equal<>()) == cassette.cogs.end())
-            << cassette.name;
-        EXPECT_GE(cassette.cogs.front(), 5);
-        EXPECT_LE(cassette.cogs.back(), 60);
-        const std::string span = cassette.cogs.size() == 1
-                                     ? std::to_string(cassette.cogs.front())
-                                     : std::to_string(cassette.cogs.front()) + "-" +
-                                           std::to_string(cassette.cogs.back()) + " (" +
-                                           std::to_string(cassette.cogs.size()) + " vitesses)";
-        EXPECT_EQ(cassette.name, span);
+        const Teeth cogs = Of(cassette.cogs);
+        ASSERT_FALSE(cogs.empty());
+        EXPECT_LE(cogs.size(), 14U);
+        EXPECT_TRUE(std::adjacent_find(cogs.begin(), cogs.end(), std::greater_equal<>()) ==
+                    cogs.end())
+            << testing::PrintToString(cogs);
+        EXPECT_GE(cogs.front(), 5);
+        EXPECT_LE(cogs.back(), 60);
+        // Two presets of one span would read the same in the lists.
+        EXPECT_TRUE(spans.insert({cogs.front(), cogs.back(), cogs.size()}).second)
+            << testing::PrintToString(cogs);
     }
+    const Span usual[] = {
+        {11, 25, 10}, {11, 25, 11}, {11, 28, 10}, {11, 28, 11}, {11, 30, 11},
+        {11, 32, 11}, {11, 34, 11}, {10, 33, 12}, {10, 36, 12}, {11, 42, 11},
+        {10, 42, 11}, {10, 50, 12}, {10, 51, 12}, {10, 52, 12}, {14, 14, 1},
+        {15, 15, 1},  {16, 16, 1},  {17, 17, 1},  {18, 18, 1},
+    };
+    for (const Span& span : usual) {
+        EXPECT_TRUE(spans.count(span))
+            << span.smallest << "-" << span.largest << " " << span.speeds;
+    }
+    EXPECT_EQ(spans.size(), std::size(usual));
 }
 
 TEST(TyrePresets, BothMarkingsReadAsTheSizeAndEveryRimIsThere) {

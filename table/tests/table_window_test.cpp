@@ -447,6 +447,28 @@ private Q_SLOTS:
         QVERIFY(window_->isWindowModified());
     }
 
+    // The core gives a cassette's cogs; its name is the window's, in its language.
+    void cassette_presets_are_named_by_their_span_and_speeds_in_the_language() {
+        auto* cassettes = Child<QComboBox>("cassettes");
+        const auto named = [&](const char* french, const char* english) {
+            const int row = cassettes->findText(Tr(french, english));
+            if (row < 0) {
+                qWarning().noquote() << "no preset" << Tr(french, english);
+            }
+            return row;
+        };
+        QVERIFY(named("11-25 (10 vitesses)", "11-25 (10-speed)") >= 0);
+        QVERIFY(named("10-52 (12 vitesses)", "10-52 (12-speed)") >= 0);
+        QVERIFY(named("16", "16") >= 0);
+        const int eleven = named("11-28 (11 vitesses)", "11-28 (11-speed)");
+        QVERIFY(eleven > 0);
+        cassettes->setFocus();
+        cassettes->setCurrentIndex(eleven - 1);
+        QTest::keyClick(cassettes, Qt::Key_Down);
+        QCOMPARE(Child<QLineEdit>("cassette")->text(), "11-12-13-14-15-17-19-21-23-25-28");
+        QCOMPARE(cassettes->currentText(), Tr("11-28 (11 vitesses)", "11-28 (11-speed)"));
+    }
+
     void the_wheel_can_be_given_as_a_circumference() {
         auto* given = Child<QComboBox>("wheelGiven");
         given->setFocus();

@@ -1258,6 +1258,13 @@ dev. (m)</translation>
         <source>Types courants</source>
         <translation>Common sizes</translation>
     </message>
+    <message numerus="yes">
+        <source>%1-%2 (%n vitesse(s))</source>
+        <translation>
+            <numerusform>%1-%2 (%n-speed)</numerusform>
+            <numerusform>%1-%2 (%n-speed)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nom de la configuration</source>
         <translation>Setup name</translation>

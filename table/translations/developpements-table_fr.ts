@@ -1251,6 +1251,13 @@ comparé</source>
         <source>Types courants</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1-%2 (%n vitesse(s))</source>
+        <translation>
+            <numerusform>%1-%2 (%n vitesse)</numerusform>
+            <numerusform>%1-%2 (%n vitesses)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nom de la configuration</source>
         <translation type="unfinished"></translation>

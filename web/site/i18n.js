@@ -86,6 +86,7 @@ const texts = {
         hub: 'Moyeu',
         hubNone: 'Aucun',
         hubTyped: 'Rapports saisis',
+        cassettePreset: (smallest, largest, speeds) => `${smallest}-${largest} (${speeds} vitesses)`,
         hubPreset: (name, gears, cassette) => `${name} (${gears} vitesses${cassette ? ' × cassette' : ''})`,
         hubRatios: 'Rapports du moyeu',
         hubMinimum: 'Rapport d\'entrée minimal',
@@ -237,6 +238,7 @@ const texts = {
         hub: 'Hub',
         hubNone: 'None',
         hubTyped: 'Typed ratios',
+        cassettePreset: (smallest, largest, speeds) => `${smallest}-${largest} (${speeds}-speed)`,
         hubPreset: (name, gears, cassette) => `${name} (${gears} speeds${cassette ? ' × cassette' : ''})`,
         hubRatios: 'Hub ratios',
         hubMinimum: 'Smallest input ratio',
@@ -344,11 +346,14 @@ export function text(key, ...args) {
 }
 
 export function presetName(name) {
-    const named = presetNames[current] && presetNames[current][name];
-    if (named) {
-        return named;
-    }
-    return current === 'en' ? name.replace(/ vitesses\)$/u, ' speeds)') : name;
+    return (presetNames[current] && presetNames[current][name]) || name;
+}
+
+// A preset cassette by its smallest and largest cog and its number of speeds,
+// a single sprocket by its teeth.
+export function cassetteName(cogs) {
+    return cogs.length === 1 ? String(cogs[0])
+                             : text('cassettePreset', cogs[0], cogs[cogs.length - 1], cogs.length);
 }
 
 // Whole numbers grouped as the language writes them: «2 199» (a narrow

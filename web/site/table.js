@@ -107,8 +107,8 @@ export class GearTableView {
     // The texts of the language: presets, measures, and everything shown.
     relabel() {
         this.presetRows = {
-            chainsets: this.presets.chainsets.map(([n, v]) => [i18n.presetName(n), String(v)]),
-            cassettes: this.presets.cassettes.map(([n, v]) => [i18n.presetName(n), String(v)]),
+            chainsets: this.presets.chainsets.map((rings) => [teethText(rings, '/'), teethText(rings, '/')]),
+            cassettes: this.presets.cassettes.map((cogs) => [i18n.cassetteName(cogs), teethText(cogs, '-')]),
             tyres: this.presets.tyres.map(([iso, usual]) => [`${iso} (${usual})`, iso]),
         };
         this.presetValues = {};

@@ -152,9 +152,18 @@ class Table(PageTest):
         cassettes.select_by_visible_text('11-25 (11 vitesses)')
         self.assertEqual(len(self.driver.find_elements('css selector', '#gear-table tbody tr')), 11)
         self.find('#language').click()
-        self.assertEqual(Select(self.find('#table-cassettes')).first_selected_option.text,
-                         '11-25 (11 speeds)')
-        self.assertIn('11-25 (10 speeds)',
+        cassettes = Select(self.find('#table-cassettes'))
+        self.assertEqual(cassettes.first_selected_option.text, '11-25 (11-speed)')
+        names = [option.text for option in cassettes.options]
+        self.assertIn('11-25 (10-speed)', names)
+        self.assertIn('10-52 (12-speed)', names)
+        self.assertIn('16', names)
+        self.assertIn('50/34', [option.text for option in Select(self.find('#table-chainsets')).options])
+        cassettes.select_by_visible_text('16')
+        self.assertEqual(self.find('#table-cassette').get_attribute('value'), '16')
+        self.find('#language').click()
+        self.assertEqual(Select(self.find('#table-cassettes')).first_selected_option.text, '16')
+        self.assertIn('10-52 (12 vitesses)',
                       [option.text for option in Select(self.find('#table-cassettes')).options])
 
     def test_a_cells_tooltip_gives_its_every_figure_and_follows_an_edit(self):

@@ -25,17 +25,6 @@ void WriteTeeth(JsonWriter& json, std::span<const int> teeth) {
     json.EndArray();
 }
 
-std::string Joined(std::span<const int> teeth, char separator) {
-    std::string text;
-    for (const int count : teeth) {
-        if (!text.empty()) {
-            text += separator;
-        }
-        text += std::to_string(count);
-    }
-    return text;
-}
-
 void WriteTable(JsonWriter& json, const gearing::GearTable& table) {
     json.BeginObject();
     json.Key("chainrings");
@@ -120,12 +109,12 @@ std::string TablePresetsJson() {
     json.BeginObject();
     json.Key("chainsets").BeginArray();
     for (const calc::ChainsetPreset& preset : calc::ChainsetPresets) {
-        json.BeginArray().String(preset.name).String(Joined(preset.chainrings, '/')).EndArray();
+        WriteTeeth(json, preset.chainrings);
     }
     json.EndArray();
     json.Key("cassettes").BeginArray();
     for (const calc::CassettePreset& preset : calc::CassettePresets) {
-        json.BeginArray().String(preset.name).String(Joined(preset.cogs, '-')).EndArray();
+        WriteTeeth(json, preset.cogs);
     }
     json.EndArray();
     json.Key("tyres").BeginArray();

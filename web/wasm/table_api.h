@@ -16,11 +16,12 @@ namespace web {
 // crosses as the text of a setup file, read by the same reader as files are.
 
 // The preset chainsets, cassettes, tyres and hubs:
-//   {"chainsets": [["50/34", "50/34"], …], "cassettes": [["11-28 (11 vitesses)", "11-…"], …],
+//   {"chainsets": [[50, 34], …], "cassettes": [[11, 12, …, 28], …],
 //    "tyres": [["25-622", "700x25C"], …],
 //    "hubs": [["rohloff-14", "…", ["0.279", …], "1.9", false], …]}
-// a hub as its ID, name, ratios, smallest input ratio ("" if none) and
-// whether it is combined with a cassette.
+// a chainset and a cassette as their teeth, which the page names in its
+// language, a hub as its ID, name, ratios, smallest input ratio ("" if none)
+// and whether it is combined with a cassette.
 std::string TablePresetsJson();
 
 // The setup a new page starts from: {"setup": <the setup as a file>}.
