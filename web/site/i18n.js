@@ -14,6 +14,7 @@ const texts = {
         diameter: 'Diamètre (mm)',
         circumference: 'Circonférence (mm)',
         cadence: 'Fréquence de pédalage',
+        rpm: 'tr/min',
         cogPresets: 'Pignons courants',
         chainringPresets: 'Plateaux courants',
         diameterPresets: 'Roues courantes',
@@ -166,6 +167,7 @@ const texts = {
         diameter: 'Diameter (mm)',
         circumference: 'Circumference (mm)',
         cadence: 'Cadence',
+        rpm: 'rpm',
         cogPresets: 'Common cogs',
         chainringPresets: 'Common chainrings',
         diameterPresets: 'Common wheels',
@@ -314,7 +316,8 @@ const texts = {
 
 // Preset names that are words rather than figures.
 const presetNames = {
-    en: {'Route standard': 'Standard road'},
+    en: {'Route standard': 'Standard road', "VTT 20''": "MTB 20''", "VTT 24''": "MTB 24''",
+         "VTT 26''": "MTB 26''"},
 };
 
 export const languages = Object.keys(texts);

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's state in its address: a copied link opens the same gear, the
 back button undoes a change, a bad link gives the default gear and says so;
-the language comes from the browser and the visible switch. A run of quick
+the language comes from the browser and the visible switch, and every text
+the page shows in English comes from its English catalogue. A run of quick
 edits is one step of the history, and a name too long for an address is
 shortened there, and said."""
 import json
+import re
 import unittest
 import urllib.parse
 
@@ -129,6 +131,59 @@ class LongName(FilePageTest):
         self.assertEqual(self.find('#table-name').get_attribute('value'), shortened)
         self.assertEqual(self.find('#table-chainrings').get_attribute('value'), '50/34')
         self.assertFalse(self.find('#notice').is_displayed())
+
+
+# Every text the page shows, in document order, of the view shown: its text,
+# its selects' choices, and the names, tips and hints given in attributes.
+PAGE_TEXTS = """
+const texts = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    const shown = (element.closest('select') ?? element).checkVisibility();
+    if (shown && node.data.trim() !== '') {
+        texts.push(node.data.trim());
+    }
+}
+for (const element of document.body.querySelectorAll('[aria-label], [title], [placeholder]')) {
+    if (element.checkVisibility()) {
+        for (const name of ['aria-label', 'title', 'placeholder']) {
+            if (element.getAttribute(name)) {
+                texts.push(element.getAttribute(name));
+            }
+        }
+    }
+}
+return texts;
+"""
+# What reads the same in both languages: the words they share, units, figures
+# with their units (the calculator's results keep their point) and tyre sizes
+# with their markings.
+SHARED = {'Cassette', 'Minimum', 'Maximum', 'Cadences', 'mm', 'km/h'}
+FIGURE = re.compile(r'[0-9.]+ (m|km/h)')
+TYRE = re.compile(r'[0-9]+-[0-9]+ \([0-9x .\/CAB]+\)')
+# A hub with a target speed and a chainline, so that every field and column is there.
+FULL = ('?rings=42/36&cogs=16-21&tyre=50-559&crank=170&cadence=85&band=70-95&hub=rohloff-14'
+        '&speed=25.5&chain=43.5,43.5,410,5,3.9,2.6')
+
+
+class Catalogue(PageTest):
+    def texts(self, language):
+        self.open(f'{FULL}&lang={language}')
+        texts = []
+        for tab in ['developments', 'cadences', 'shifts']:
+            self.find(f'#tab-{tab}').click()
+            self.settle()
+            texts += self.driver.execute_script(PAGE_TEXTS)
+        return texts
+
+    def test_every_text_in_english_is_the_catalogues_english(self):
+        french, english = self.texts('fr'), self.texts('en')
+        self.assertEqual(len(french), len(english))
+        same = [text for text, other in zip(french, english) if text == other and
+                re.search(r'[^\W\d_]', text) and text not in SHARED and
+                not FIGURE.fullmatch(text) and not TYRE.fullmatch(text)]
+        self.assertEqual(same, [])
 
 
 class EnglishBrowser(PageTest):
