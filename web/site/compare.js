@@ -181,10 +181,10 @@ export class Comparison {
             this.headerRow(true, 'compareFirst', 'compareSecond', 'compareDifference'));
         this.root.querySelector('#compare-summary tbody').replaceChildren(
             row(i18n.text('compareLowest'), gear(first, summary.lowest[0]),
-                gear(second, summary.lowest[1]), `${i18n.decimalText(summary.lowest[2])}\u00a0%`),
+                gear(second, summary.lowest[1]), i18n.percentText(summary.lowest[2])),
             row(i18n.text('compareHighest'), gear(first, summary.highest[0]),
-                gear(second, summary.highest[1]), `${i18n.decimalText(summary.highest[2])}\u00a0%`),
-            row(i18n.text('compareRange'), `${rangeA}\u00a0%`, `${rangeB}\u00a0%`,
+                gear(second, summary.highest[1]), i18n.percentText(summary.highest[2])),
+            row(i18n.text('compareRange'), i18n.percentText(rangeA), i18n.percentText(rangeB),
                 i18n.text('comparePoints', points > 0 ? `+${points}` : String(points))));
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's reasons for refusing a setup or a file, worded in the page's
 // language: each names the field or the key, the value and the range.
-import {language} from './i18n.js';
+import {decimalText, integerText, language, quoted} from './i18n.js';
 
 const fieldTexts = {
     fr: {
@@ -34,9 +34,9 @@ const syntaxTexts = {
         numberTooLarge: 'nombre trop grand', illegalEscape: 'séquence d\'échappement invalide',
         controlCharacter: 'caractère de contrôle dans une chaîne',
         unterminatedString: 'chaîne non terminée (guillemet manquant)',
-        expectedName: 'un nom entre guillemets est attendu', expectedColon: '« : » attendu après un nom',
-        unterminatedObject: '« , » ou « } » attendue dans un objet',
-        unterminatedArray: '« , » ou « ] » attendu dans une liste', tooDeep: 'imbrication trop profonde',
+        expectedName: 'un nom entre guillemets est attendu', expectedColon: () => `${quoted(':')} attendu après un nom`,
+        unterminatedObject: () => `${quoted(',')} ou ${quoted('}')} attendue dans un objet`,
+        unterminatedArray: () => `${quoted(',')} ou ${quoted(']')} attendu dans une liste`, tooDeep: 'imbrication trop profonde',
         textAfterEnd: 'texte en trop après la fin de l\'objet',
     },
     en: {
@@ -45,9 +45,9 @@ const syntaxTexts = {
         numberTooLarge: 'number too large', illegalEscape: 'invalid escape sequence',
         controlCharacter: 'control character in a string',
         unterminatedString: 'unterminated string (missing quote)',
-        expectedName: 'a quoted name was expected', expectedColon: '“:” expected after a name',
-        unterminatedObject: '“,” or “}” expected in an object',
-        unterminatedArray: '“,” or “]” expected in a list', tooDeep: 'nesting too deep',
+        expectedName: 'a quoted name was expected', expectedColon: () => `${quoted(':')} expected after a name`,
+        unterminatedObject: () => `${quoted(',')} or ${quoted('}')} expected in an object`,
+        unterminatedArray: () => `${quoted(',')} or ${quoted(']')} expected in a list`, tooDeep: 'nesting too deep',
         textAfterEnd: 'more text after the end of the object',
     },
 };
@@ -55,8 +55,13 @@ const syntaxTexts = {
 function tenths(value) {
     const sign = value < 0 ? '-' : '';
     const magnitude = Math.abs(value);
-    const separator = language() === 'fr' ? ',' : '.';
-    return `${sign}${Math.floor(magnitude / 10)}${separator}${magnitude % 10}`;
+    return decimalText(`${sign}${Math.floor(magnitude / 10)}.${magnitude % 10}`);
+}
+
+// A syntax fault's words; those that quote a character are made in the language.
+function syntaxText(syntax) {
+    const words = syntaxTexts[language()][syntax];
+    return typeof words === 'function' ? words() : words;
 }
 
 // Fields the core keeps in tenths of their unit.
@@ -100,21 +105,21 @@ function hubText(fault) {
     const reason = ratioReasons[language()][ratio];
     switch (kind) {
     case 'unknownPreset':
-        return fr ? `Moyeu : « ${text} » n'est pas un moyeu connu ; les moyeux connus sont ${hubIds.join(', ')}.`
-                  : `Hub: “${text}” is not a known hub; the known hubs are ${hubIds.join(', ')}.`;
+        return fr ? `Moyeu : ${quoted(text)} n'est pas un moyeu connu ; les moyeux connus sont ${hubIds.join(', ')}.`
+                  : `Hub: ${quoted(text)} is not a known hub; the known hubs are ${hubIds.join(', ')}.`;
     case 'ratio':
-        return fr ? `Moyeu : le rapport ${index}, « ${text} », ${reason}.`
-                  : `Hub: ratio ${index}, “${text}”, ${reason}.`;
+        return fr ? `Moyeu : le rapport ${index}, ${quoted(text)}, ${reason}.`
+                  : `Hub: ratio ${index}, ${quoted(text)}, ${reason}.`;
     case 'gears':
         if (increasing) {
-            return fr ? `Moyeu : le rapport ${index}, « ${text} », ne dépasse pas le rapport ${index - 1} ; les rapports doivent croître.`
-                      : `Hub: ratio ${index}, “${text}”, is not above ratio ${index - 1}; the ratios must increase.`;
+            return fr ? `Moyeu : le rapport ${index}, ${quoted(text)}, ne dépasse pas le rapport ${index - 1} ; les rapports doivent croître.`
+                      : `Hub: ratio ${index}, ${quoted(text)}, is not above ratio ${index - 1}; the ratios must increase.`;
         }
         return fr ? `Moyeu : ${fault.value} rapport${fault.value > 1 ? 's' : ''}, il en faut de 2 à 18.`
                   : `Hub: ${fault.value} ratio${fault.value === 1 ? '' : 's'}; from 2 to 18 are needed.`;
     default:
-        return fr ? `Moyeu : le rapport d'entrée minimal « ${text} » ${reason}.`
-                  : `Hub: the smallest input ratio “${text}” ${reason}.`;
+        return fr ? `Moyeu : le rapport d'entrée minimal ${quoted(text)} ${reason}.`
+                  : `Hub: the smallest input ratio ${quoted(text)} ${reason}.`;
     }
 }
 
@@ -131,8 +136,8 @@ function tyreText(tyre) {
     case 'invalidText':
         return fr ? 'Pneu : le marquage n\'est pas un texte valable.' : 'Tyre: the marking is not valid text.';
     case 'beadSeatFirst':
-        return fr ? `Pneu : « ${shown(tyre.marking)} » donne le talon avant la largeur ; écrivez « ${tyre.widthMm}-${tyre.beadSeatMm} ».`
-                  : `Tyre: “${shown(tyre.marking)}” gives the bead seat before the width; write “${tyre.widthMm}-${tyre.beadSeatMm}”.`;
+        return fr ? `Pneu : ${quoted(shown(tyre.marking))} donne le talon avant la largeur ; écrivez ${quoted(`${tyre.widthMm}-${tyre.beadSeatMm}`)}.`
+                  : `Tyre: ${quoted(shown(tyre.marking))} gives the bead seat before the width; write ${quoted(`${tyre.widthMm}-${tyre.beadSeatMm}`)}.`;
     case 'widthOutOfRange':
         return fr ? `Pneu : la largeur ${tyre.widthMm} mm est hors de la plage de ${min} à ${max} mm.`
                   : `Tyre: the width ${tyre.widthMm} mm is outside the range ${min} to ${max} mm.`;
@@ -140,8 +145,8 @@ function tyreText(tyre) {
         return fr ? `Pneu : le diamètre de talon ${tyre.beadSeatMm} mm est hors de la plage de ${min} à ${max} mm.`
                   : `Tyre: the bead seat ${tyre.beadSeatMm} mm is outside the range ${min} to ${max} mm.`;
     default:
-        return fr ? `Pneu : « ${shown(tyre.marking)} » n'est pas un marquage reconnu ; écrivez par exemple « 25-622 », « 700x25C » ou « 29x2.2 ».`
-                  : `Tyre: “${shown(tyre.marking)}” is not a marking this page reads; write for instance “25-622”, “700x25C” or “29x2.2”.`;
+        return fr ? `Pneu : ${quoted(shown(tyre.marking))} n'est pas un marquage reconnu ; écrivez par exemple ${quoted('25-622')}, ${quoted('700x25C')} ou ${quoted('29x2.2')}.`
+                  : `Tyre: ${quoted(shown(tyre.marking))} is not a marking this page reads; write for instance ${quoted('25-622')}, ${quoted('700x25C')} or ${quoted('29x2.2')}.`;
     }
 }
 
@@ -165,8 +170,8 @@ export function setupFaultText(fault) {
     case 'tyre':
         return tyreText(fault.tyre);
     case 'tyreDiameter':
-        return fr ? `Pneu : « ${shown(fault.marking)} » donne un diamètre de ${fault.value} mm, hors de la plage de ${min} à ${max} mm.`
-                  : `Tyre: “${shown(fault.marking)}” gives a diameter of ${fault.value} mm, outside the range ${min} to ${max} mm.`;
+        return fr ? `Pneu : ${quoted(shown(fault.marking))} donne un diamètre de ${fault.value} mm, hors de la plage de ${min} à ${max} mm.`
+                  : `Tyre: ${quoted(shown(fault.marking))} gives a diameter of ${fault.value} mm, outside the range ${min} to ${max} mm.`;
     case 'hub':
         return hubText(fault);
     case 'bandReversed':
@@ -190,28 +195,28 @@ function unknownKeyText(fault, key) {
                   : `Unknown key ${key} in a version 1 file; it needs "version": 2.`;
     }
     if (fault.key.startsWith('hub.')) {
-        return fr ? `Clé inconnue ${key} ; les clés de « hub » sont ${hubKeyList}.`
-                  : `Unknown key ${key}; the keys of “hub” are ${hubKeyList}.`;
+        return fr ? `Clé inconnue ${key} ; les clés de ${quoted('hub')} sont ${hubKeyList}.`
+                  : `Unknown key ${key}; the keys of ${quoted('hub')} are ${hubKeyList}.`;
     }
     if (fault.key.startsWith('chainline.')) {
-        return fr ? `Clé inconnue ${key} ; les clés de « chainline » sont ${chainlineKeyList}.`
-                  : `Unknown key ${key}; the keys of “chainline” are ${chainlineKeyList}.`;
+        return fr ? `Clé inconnue ${key} ; les clés de ${quoted('chainline')} sont ${chainlineKeyList}.`
+                  : `Unknown key ${key}; the keys of ${quoted('chainline')} are ${chainlineKeyList}.`;
     }
     return fr ? `Clé inconnue ${key} ; les clés sont ${keyList}.` : `Unknown key ${key}; the keys are ${keyList}.`;
 }
 
 export function fileFaultText(fault) {
     const fr = language() === 'fr';
-    const key = fr ? `« ${shown(fault.key)} »` : `“${shown(fault.key)}”`;
+    const key = quoted(shown(fault.key));
     switch (fault.kind) {
     case 'tooLarge':
-        return fr ? `Le fichier fait ${fault.bytes} octets ; un fichier de réglages en fait au plus 1 048 576.`
-                  : `The file has ${fault.bytes} bytes; a setup file has 1,048,576 at most.`;
+        return fr ? `Le fichier fait ${integerText(fault.bytes)} octets ; un fichier de réglages en fait au plus ${integerText(1048576)}.`
+                  : `The file has ${integerText(fault.bytes)} bytes; a setup file has ${integerText(1048576)} at most.`;
     case 'empty':
         return fr ? 'Le fichier est vide.' : 'The file is empty.';
     case 'syntax':
-        return fr ? `Ligne ${fault.line}, colonne ${fault.column} : ${syntaxTexts.fr[fault.syntax]}.`
-                  : `Line ${fault.line}, column ${fault.column}: ${syntaxTexts.en[fault.syntax]}.`;
+        return fr ? `Ligne ${fault.line}, colonne ${fault.column} : ${syntaxText(fault.syntax)}.`
+                  : `Line ${fault.line}, column ${fault.column}: ${syntaxText(fault.syntax)}.`;
     case 'notAnObject':
         return fr ? 'Le fichier doit contenir un objet JSON { … }.' : 'The file must hold a JSON object { … }.';
     case 'unknownKey':
@@ -219,11 +224,11 @@ export function fileFaultText(fault) {
     case 'missingKey':
         return fr ? `${key} manque.` : `${key} is missing.`;
     case 'wrongFormat':
-        return fr ? '« format » doit valoir "developpements-table" : ce n\'est pas un fichier de réglages de la table des développements.'
-                  : '“format” must be "developpements-table": this is not a setup file of the gear table.';
+        return fr ? `${quoted('format')} doit valoir "developpements-table" : ce n'est pas un fichier de réglages de la table des développements.`
+                  : `${quoted('format')} must be "developpements-table": this is not a setup file of the gear table.`;
     case 'unsupportedVersion':
-        return fr ? `« version » ${shown(fault.value || '?')} n'est pas prise en charge ; cette page lit les versions 1 et 2.`
-                  : `“version” ${shown(fault.value || '?')} is not supported; this page reads versions 1 and 2.`;
+        return fr ? `${quoted('version')} ${shown(fault.value || '?')} n'est pas prise en charge ; cette page lit les versions 1 et 2.`
+                  : `${quoted('version')} ${shown(fault.value || '?')} is not supported; this page reads versions 1 and 2.`;
     case 'notANumber':
         return fr ? `${key} doit être un nombre entier.` : `${key} must be a whole number.`;
     case 'notWhole':
@@ -232,21 +237,21 @@ export function fileFaultText(fault) {
         return fr ? `${key} doit être une liste de nombres entiers, comme [50, 34].`
                   : `${key} must be a list of whole numbers, like [50, 34].`;
     case 'wheelForm':
-        return fr ? '« wheel » doit être {"tyre": "25-622"}, {"diameter": 672} ou {"circumference": 2105}.'
-                  : '“wheel” must be {"tyre": "25-622"}, {"diameter": 672} or {"circumference": 2105}.';
+        return fr ? `${quoted('wheel')} doit être {"tyre": "25-622"}, {"diameter": 672} ou {"circumference": 2105}.`
+                  : `${quoted('wheel')} must be {"tyre": "25-622"}, {"diameter": 672} or {"circumference": 2105}.`;
     case 'tyreNotText':
-        return fr ? '« wheel.tyre » doit être un marquage de pneu entre guillemets, comme "25-622".'
-                  : '“wheel.tyre” must be a tyre marking in quotes, like "25-622".';
+        return fr ? `${quoted('wheel.tyre')} doit être un marquage de pneu entre guillemets, comme "25-622".`
+                  : `${quoted('wheel.tyre')} must be a tyre marking in quotes, like "25-622".`;
     case 'crankNotANumber':
-        return fr ? '« crankLength » doit être une longueur en mm, comme 172.5.' : '“crankLength” must be a length in mm, like 172.5.';
+        return fr ? `${quoted('crankLength')} doit être une longueur en mm, comme 172.5.` : `${quoted('crankLength')} must be a length in mm, like 172.5.`;
     case 'crankNotTenths':
-        return fr ? `« crankLength » : ${shown(fault.value)} mm n'est pas donné au dixième de millimètre.`
-                  : `“crankLength”: ${shown(fault.value)} mm is not given to the tenth of a millimetre.`;
+        return fr ? `${quoted('crankLength')} : ${shown(fault.value)} mm n'est pas donné au dixième de millimètre.`
+                  : `${quoted('crankLength')}: ${shown(fault.value)} mm is not given to the tenth of a millimetre.`;
     case 'bandForm':
-        return fr ? '« cadenceBand » doit être [minimum, maximum], comme [80, 100].'
-                  : '“cadenceBand” must be [minimum, maximum], like [80, 100].';
+        return fr ? `${quoted('cadenceBand')} doit être [minimum, maximum], comme [80, 100].`
+                  : `${quoted('cadenceBand')} must be [minimum, maximum], like [80, 100].`;
     case 'nameNotText':
-        return fr ? '« name » doit être un texte entre guillemets.' : '“name” must be text in quotes.';
+        return fr ? `${quoted('name')} doit être un texte entre guillemets.` : `${quoted('name')} must be text in quotes.`;
     case 'outOfRange': {
         const label = fieldTexts[language()][fault.field][0];
         return fr ? `${label} : ${withUnit(fault.field, shown(fault.value))} est hors de la plage (${key}).`

@@ -22,12 +22,12 @@ const texts = {
         noPreset: '—',
         development: 'Développement :',
         speed: 'Vitesse :',
-        notInteger: (label, text) => `${label} : « ${text} » n'est pas un nombre entier.`,
+        notInteger: (label, text) => `${label} : ${quoted(text)} n'est pas un nombre entier.`,
         empty: (label) => `${label} : écrivez un nombre entier.`,
         outOfRange: (label, value, min, max) =>
             `${label} : ${value} est hors de la plage de ${min} à ${max}.`,
         badLink: 'Ce lien ne décrit pas une configuration valable ; voici la configuration par défaut.',
-        linkShortened: 'Le lien de cette page ne garde que le début du nom, trop long pour une adresse ; « Enregistrer » garde la configuration entière.',
+        linkShortened: () => `Le lien de cette page ne garde que le début du nom, trop long pour une adresse ; ${quoted('Enregistrer')} garde la configuration entière.`,
         noCore: 'Le calcul n\'a pas pu démarrer dans ce navigateur.',
         tableHeading: 'Table des développements',
         setupName: 'Nom',
@@ -60,8 +60,8 @@ const texts = {
         ringHeader: (teeth) => `Plateau ${teeth}`,
         cogHeader: (teeth) => `Pignon ${teeth}`,
         stepHeader: 'Écart',
-        range: (percent) => `Étendue totale : ${percent} %`,
-        legend: '≈ : chevauchement, à moins de 3 % d\'un braquet d\'un autre plateau. En grisé et hachuré : braquets croisés.',
+        range: (percent) => `Étendue totale : ${percentText(percent)}`,
+        legend: () => `≈ : chevauchement, à moins de ${percentText(3)} d'un braquet d'un autre plateau. En grisé et hachuré : braquets croisés.`,
         cellDescription: (ring, cog, hubGear, c, setup) => [
             `Plateau ${ring}, pignon ${cog}${hubGear ? `, vitesse ${hubGear} du moyeu` : ''}`,
             `Développement : ${c[0]} m`,
@@ -69,21 +69,21 @@ const texts = {
             `Vitesse de ${c[2]} km/h à ${setup.cadenceBand[0]} tr/min à ${c[3]} km/h à ${setup.cadenceBand[1]} tr/min`,
             `Rapport : ${c[4]}`, `Pouces : ${c[5]}`, `Rapport de gain : ${c[6]}`,
             ...(c[8] ? ['Chevauche un braquet d\'un autre plateau'] : []),
-            ...(c[9] ? [`Fréquence à ${setup.targetSpeed.toFixed(1).replace('.', ',')} km/h : ${c[9]} tr/min`] : []),
+            ...(c[9] ? [`Fréquence à ${decimalText(setup.targetSpeed.toFixed(1))} km/h : ${c[9]} tr/min`] : []),
             ...(c[10] ? [`Angle de chaîne : ${c[10]}°`] : []),
             ...(c[7] ? ['Braquet croisé'] : []),
             ...(c[11] ? ['Sous le rapport d\'entrée minimal du moyeu'] : [])].join('\n'),
         badTeeth: (label, text, separator, example) =>
-            `${label} : « ${text} » n'est pas une liste de dentures ; écrivez les ${label === 'Plateaux' ? 'plateaux' : 'pignons'} séparés par « ${separator} », par exemple « ${example} ».`,
-        badCrank: (text) => `Manivelles : « ${text} » n'est pas une longueur en mm, comme 172,5.`,
+            `${label} : ${quoted(text)} n'est pas une liste de dentures ; écrivez les ${label === 'Plateaux' ? 'plateaux' : 'pignons'} séparés par ${quoted(separator)}, par exemple ${quoted(example)}.`,
+        badCrank: (text) => `Manivelles : ${quoted(text)} n'est pas une longueur en mm, comme ${decimalText('172.5')}.`,
         chartLabel: (rings, cogs, least, most) =>
-            `Graphique des développements : ${rings} plateau(x), ${cogs} pignon(s), de ${least.replace('.', ',')} m à ${most.replace('.', ',')} m.`,
+            `Graphique des développements : ${rings} plateau(x), ${cogs} pignon(s), de ${decimalText(least)} m à ${decimalText(most)} m.`,
         files: 'Fichiers',
         open: 'Ouvrir…',
         save: 'Enregistrer',
         exportCsv: 'Exporter en CSV',
-        fileRefused: (name, reason) => `Le fichier « ${name} » est refusé : ${reason}`,
-        fileOpened: (name) => `Configuration « ${name} » ouverte.`,
+        fileRefused: (name, reason) => `Le fichier ${quoted(name)} est refusé : ${reason}`,
+        fileOpened: (name) => `Configuration ${quoted(name)} ouverte.`,
         hub: 'Moyeu',
         hubNone: 'Aucun',
         hubTyped: 'Rapports saisis',
@@ -91,7 +91,7 @@ const texts = {
         hubPreset: (name, gears, cassette) => `${name} (${gears} vitesses${cassette ? ' × cassette' : ''})`,
         hubRatios: 'Rapports du moyeu',
         hubMinimum: 'Rapport d\'entrée minimal',
-        hubNote: 'Rapports séparés par des espaces, du plus petit au plus grand : « 0.279 0.316 … » ou « 3/4 1 4/3 ». Avec un moyeu, la cassette donne le pignon.',
+        hubNote: () => `Rapports séparés par des espaces, du plus petit au plus grand : ${quoted('0.279 0.316 …')} ou ${quoted('3/4 1 4/3')}. Avec un moyeu, la cassette donne le pignon.`,
         targetSpeed: 'Vitesse visée',
         chainline: 'Ligne de chaîne',
         'chain.front': 'Avant',
@@ -102,7 +102,7 @@ const texts = {
         'chain.maxAngle': 'Angle maximal',
         chainlineNote: 'Les six valeurs ou aucune ; avec elles, un braquet est croisé quand l\'angle de la chaîne dépasse l\'angle maximal.',
         chainlineIncomplete: 'Ligne de chaîne : donnez les six valeurs, ou aucune.',
-        badTenths: (label, text) => `${label} : « ${text} » n'est pas un nombre à une décimale au plus, comme 43,5.`,
+        badTenths: (label, text) => `${label} : ${quoted(text)} n'est pas un nombre à une décimale au plus, comme ${decimalText('43.5')}.`,
         hubCogHeader: (teeth, gear) => `Pignon ${teeth}, vitesse ${gear} du moyeu`,
         'measure.cadenceAtTarget': 'Fréquence à la vitesse visée (tr/min)',
         'measure.chainAngle': 'Angle de chaîne (°)',
@@ -111,11 +111,11 @@ const texts = {
         compareOpen: 'Comparer avec…',
         compareCsv: 'Exporter la comparaison en CSV',
         compareClose: 'Fermer la comparaison',
-        compareOpened: (name) => `Comparaison avec « ${name} ».`,
-        compareFirstRefused: (name, reason) => `La table ne peut pas être comparée à « ${name} » : ${reason}`,
+        compareOpened: (name) => `Comparaison avec ${quoted(name)}.`,
+        compareFirstRefused: (name, reason) => `La table ne peut pas être comparée à ${quoted(name)} : ${reason}`,
         compareSummary: 'Résumé',
         compareUnnamed: 'la configuration comparée',
-        compareCaption: (name) => `Chaque braquet et le plus proche de « ${name} »`,
+        compareCaption: (name) => `Chaque braquet et le plus proche de ${quoted(name)}`,
         compareGear: 'Braquet',
         compareDevelopment: 'Dév. (m)',
         compareDevelopmentLong: 'Développement (m)',
@@ -130,7 +130,7 @@ const texts = {
         comparePoints: (points) => `${points} points`,
         gearName: (ring, cog, hubGear) => `${ring} × ${cog}${hubGear ? `, vitesse ${hubGear} du moyeu` : ''}`,
         chartSecondLabel: (rings) => `En dessous, creux, la configuration comparée : ${rings} plateau(x).`,
-        hubWarning: (count, minimum) => `Attention : ${count} braquet(s), marqué(s) « ! », sous le rapport d'entrée minimal du moyeu (${minimum.replace('.', ',')}), que son fabricant interdit.`,
+        hubWarning: (count, minimum) => `Attention : ${count} braquet(s), marqué(s) ${quoted('!')}, sous le rapport d'entrée minimal du moyeu (${decimalText(minimum)}), que son fabricant interdit.`,
         hubName: 'Nom du moyeu',
         tabDevelopments: 'Développements',
         tabCadences: 'Cadences',
@@ -175,12 +175,12 @@ const texts = {
         noPreset: '—',
         development: 'Development:',
         speed: 'Speed:',
-        notInteger: (label, text) => `${label}: “${text}” is not a whole number.`,
+        notInteger: (label, text) => `${label}: ${quoted(text)} is not a whole number.`,
         empty: (label) => `${label}: type a whole number.`,
         outOfRange: (label, value, min, max) =>
             `${label}: ${value} is outside the range ${min} to ${max}.`,
         badLink: 'This link does not describe a valid setup; here is the default setup.',
-        linkShortened: 'This page\'s link keeps only the start of the name, too long for an address; “Save” keeps the whole setup.',
+        linkShortened: () => `This page's link keeps only the start of the name, too long for an address; ${quoted('Save')} keeps the whole setup.`,
         noCore: 'The calculation could not start in this browser.',
         tableHeading: 'Gear table',
         setupName: 'Name',
@@ -213,8 +213,8 @@ const texts = {
         ringHeader: (teeth) => `Chainring ${teeth}`,
         cogHeader: (teeth) => `Cog ${teeth}`,
         stepHeader: 'Step',
-        range: (percent) => `Total range: ${percent} %`,
-        legend: '≈: overlap, within 3 % of a gear on another chainring. Greyed and hatched: cross-chained gears.',
+        range: (percent) => `Total range: ${percentText(percent)}`,
+        legend: () => `≈: overlap, within ${percentText(3)} of a gear on another chainring. Greyed and hatched: cross-chained gears.`,
         cellDescription: (ring, cog, hubGear, c, setup) => [
             `Chainring ${ring}, cog ${cog}${hubGear ? `, hub gear ${hubGear}` : ''}`,
             `Development: ${c[0]} m`,
@@ -222,21 +222,21 @@ const texts = {
             `Speed from ${c[2]} km/h at ${setup.cadenceBand[0]} rpm to ${c[3]} km/h at ${setup.cadenceBand[1]} rpm`,
             `Ratio: ${c[4]}`, `Gear inches: ${c[5]}`, `Gain ratio: ${c[6]}`,
             ...(c[8] ? ['Overlaps a gear on another chainring'] : []),
-            ...(c[9] ? [`Cadence at ${setup.targetSpeed.toFixed(1)} km/h: ${c[9]} rpm`] : []),
+            ...(c[9] ? [`Cadence at ${decimalText(setup.targetSpeed.toFixed(1))} km/h: ${c[9]} rpm`] : []),
             ...(c[10] ? [`Chain angle: ${c[10]}°`] : []),
             ...(c[7] ? ['Cross-chained'] : []),
             ...(c[11] ? ['Below the hub\'s smallest input ratio'] : [])].join('\n'),
         badTeeth: (label, text, separator, example) =>
-            `${label}: “${text}” is not a list of tooth counts; write the ${label === 'Chainrings' ? 'chainrings' : 'cogs'} separated by “${separator}”, for instance “${example}”.`,
-        badCrank: (text) => `Cranks: “${text}” is not a length in mm, like 172.5.`,
+            `${label}: ${quoted(text)} is not a list of tooth counts; write the ${label === 'Chainrings' ? 'chainrings' : 'cogs'} separated by ${quoted(separator)}, for instance ${quoted(example)}.`,
+        badCrank: (text) => `Cranks: ${quoted(text)} is not a length in mm, like ${decimalText('172.5')}.`,
         chartLabel: (rings, cogs, least, most) =>
-            `Chart of the developments: ${rings} chainring(s), ${cogs} cog(s), from ${least} m to ${most} m.`,
+            `Chart of the developments: ${rings} chainring(s), ${cogs} cog(s), from ${decimalText(least)} m to ${decimalText(most)} m.`,
         files: 'Files',
         open: 'Open…',
         save: 'Save',
         exportCsv: 'Export as CSV',
-        fileRefused: (name, reason) => `The file “${name}” is refused: ${reason}`,
-        fileOpened: (name) => `Setup “${name}” opened.`,
+        fileRefused: (name, reason) => `The file ${quoted(name)} is refused: ${reason}`,
+        fileOpened: (name) => `Setup ${quoted(name)} opened.`,
         hub: 'Hub',
         hubNone: 'None',
         hubTyped: 'Typed ratios',
@@ -244,7 +244,7 @@ const texts = {
         hubPreset: (name, gears, cassette) => `${name} (${gears} speeds${cassette ? ' × cassette' : ''})`,
         hubRatios: 'Hub ratios',
         hubMinimum: 'Smallest input ratio',
-        hubNote: 'Ratios separated by spaces, lowest first: “0.279 0.316 …” or “3/4 1 4/3”. With a hub, the cassette gives the sprocket.',
+        hubNote: () => `Ratios separated by spaces, lowest first: ${quoted('0.279 0.316 …')} or ${quoted('3/4 1 4/3')}. With a hub, the cassette gives the sprocket.`,
         targetSpeed: 'Target speed',
         chainline: 'Chainline',
         'chain.front': 'Front',
@@ -255,7 +255,7 @@ const texts = {
         'chain.maxAngle': 'Largest angle',
         chainlineNote: 'All six values or none; with them, a gear is cross-chained when the chain\'s angle exceeds the largest angle.',
         chainlineIncomplete: 'Chainline: give all six values, or none.',
-        badTenths: (label, text) => `${label}: “${text}” is not a number with one decimal at most, like 43.5.`,
+        badTenths: (label, text) => `${label}: ${quoted(text)} is not a number with one decimal at most, like ${decimalText('43.5')}.`,
         hubCogHeader: (teeth, gear) => `Cog ${teeth}, hub gear ${gear}`,
         'measure.cadenceAtTarget': 'Cadence at the target speed (rpm)',
         'measure.chainAngle': 'Chain angle (°)',
@@ -264,11 +264,11 @@ const texts = {
         compareOpen: 'Compare with…',
         compareCsv: 'Export the comparison as CSV',
         compareClose: 'Close the comparison',
-        compareOpened: (name) => `Compared with “${name}”.`,
-        compareFirstRefused: (name, reason) => `The table cannot be compared with “${name}”: ${reason}`,
+        compareOpened: (name) => `Compared with ${quoted(name)}.`,
+        compareFirstRefused: (name, reason) => `The table cannot be compared with ${quoted(name)}: ${reason}`,
         compareSummary: 'Summary',
         compareUnnamed: 'the compared setup',
-        compareCaption: (name) => `Every gear and the nearest of “${name}”`,
+        compareCaption: (name) => `Every gear and the nearest of ${quoted(name)}`,
         compareGear: 'Gear',
         compareDevelopment: 'Dev. (m)',
         compareDevelopmentLong: 'Development (m)',
@@ -283,7 +283,7 @@ const texts = {
         comparePoints: (points) => `${points} points`,
         gearName: (ring, cog, hubGear) => `${ring} × ${cog}${hubGear ? `, hub gear ${hubGear}` : ''}`,
         chartSecondLabel: (rings) => `Below, hollow, the compared setup: ${rings} chainring(s).`,
-        hubWarning: (count, minimum) => `Warning: ${count} gear(s), marked “!”, below the hub's smallest input ratio (${minimum}), which its maker forbids.`,
+        hubWarning: (count, minimum) => `Warning: ${count} gear(s), marked ${quoted('!')}, below the hub's smallest input ratio (${decimalText(minimum)}), which its maker forbids.`,
         hubName: 'Hub name',
         tabDevelopments: 'Developments',
         tabCadences: 'Cadences',
@@ -359,17 +359,35 @@ export function cassetteName(cogs) {
                              : text('cassettePreset', cogs[0], cogs[cogs.length - 1], cogs.length);
 }
 
-// Whole numbers grouped as the language writes them: «2 199» (a narrow
-// no-break space), «2,199». Written out rather than through Intl, whose first
-// use loads the locale's data while the page is starting.
+// How each language writes around its figures and its quotations, decided
+// here alone: French with narrow no-break spaces, « 2 199 », « 10,40 »,
+// « 9,1 % » and « « 50/3a » »; English with none, « 2,199 », « 10.40 »,
+// « 9.1% » and “50/3a”. Files and the CSV keep their ".".
+const formats = {
+    fr: {group: '\u202f', decimal: ',', percent: '\u202f%', open: '«\u202f', close: '\u202f»'},
+    en: {group: ',', decimal: '.', percent: '%', open: '“', close: '”'},
+};
+
+// Whole numbers grouped as the language writes them. Written out rather than
+// through Intl, whose first use loads the locale's data while the page is starting.
 export function integerText(value) {
-    return String(value).replace(/\B(?=(\d{3})+$)/gu, current === 'fr' ? '\u202f' : ',');
+    return String(value).replace(/\B(?=(\d{3})+$)/gu, formats[current].group);
 }
 
-// A figure with its decimal point as the language writes it: « 10,40 » in
-// French. Files and the CSV keep their ".".
+// A figure of the core («10.40») with the language's decimal point.
 export function decimalText(text) {
-    return current === 'fr' ? text.replace('.', ',') : text;
+    return String(text).replace('.', formats[current].decimal);
+}
+
+// A figure of the core in per cent: «9.1» is « 9,1 % » or « 9.1% ».
+export function percentText(figure) {
+    return `${decimalText(figure)}${formats[current].percent}`;
+}
+
+// A text quoted in a sentence of the language.
+export function quoted(quotation) {
+    const {open, close} = formats[current];
+    return `${open}${quotation}${close}`;
 }
 
 // Only the texts that differ are written: the page's French, as its HTML

@@ -418,7 +418,7 @@ export class GearTableView {
                 shown.className = className;
             }
         });
-        t.steps.forEach((step, row) => write(this.stepCells[row], step ? `${i18n.decimalText(step)} %` : ''));
+        t.steps.forEach((step, row) => write(this.stepCells[row], step ? i18n.percentText(step) : ''));
         if (this.pointed) {
             this.describe(this.pointed);
         }

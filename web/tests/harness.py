@@ -23,6 +23,12 @@ SITE = pathlib.Path(os.environ.get('DEV_WEB_SITE', 'build/web/site')).resolve()
 AXE = pathlib.Path(os.environ.get('DEV_WEB_AXE', 'build/web/web/tests/node_modules/axe-core/axe.min.js'))
 
 
+def french(text):
+    """A French text as the page sets it, written here with plain spaces: a
+    narrow no-break space inside « » and before %."""
+    return text.replace('« ', '«\u202f').replace(' »', '\u202f»').replace(' %', '\u202f%')
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.mjs': 'text/javascript', '.js': 'text/javascript',

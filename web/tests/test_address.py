@@ -13,7 +13,7 @@ import urllib.parse
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from harness import PageTest
+from harness import PageTest, french
 from test_files import SETUPS, FilePageTest
 
 
@@ -115,11 +115,11 @@ class LongName(FilePageTest):
         path.write_text(json.dumps(setup, ensure_ascii=False), encoding='utf-8')
         self.assertGreater(path.stat().st_size, 1024 * 1024 - len(unit.encode()))
         self.open()
-        self.assertEqual(self.open_file(path), 'Configuration « long.json » ouverte.')
+        self.assertEqual(self.open_file(path), french('Configuration « long.json » ouverte.'))
         self.settle()
         self.assertEqual(self.text('#notice'),
-                         'Le lien de cette page ne garde que le début du nom, trop long pour une '
-                         'adresse ; « Enregistrer » garde la configuration entière.')
+                         french('Le lien de cette page ne garde que le début du nom, trop long '
+                                'pour une adresse ; « Enregistrer » garde la configuration entière.'))
         link = self.driver.current_url
         self.assertLess(len(link), 3000)
         shortened = 'V' + unit * 24 + 'Zoe\u0301…'

@@ -6,7 +6,7 @@ import unittest
 
 from selenium.webdriver.support.ui import Select
 
-from harness import PageTest
+from harness import PageTest, french
 
 # cog, chainring, circumference, cadence and the desktop calculator's text
 # for the development (no cadence) or the speed: exact halves, halves stored
@@ -83,7 +83,7 @@ class Calculator(PageTest):
                     ('-3', 'Plateau : -3 est hors de la plage de 5 à 70.')]:
                 with self.subTest(text=text):
                     self.type_into('#gear-chainring', text)
-                    self.assertEqual(self.text('#gear-chainring-fault'), message)
+                    self.assertEqual(self.text('#gear-chainring-fault'), french(message))
                     self.assertEqual(self.find('#gear-chainring').get_attribute('aria-invalid'),
                                      'true')
                     self.assertEqual(self.results(), ('7.80 m', '28.07 km/h'))

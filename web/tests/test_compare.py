@@ -14,6 +14,8 @@ from fractions import Fraction
 
 from selenium.webdriver.support.ui import WebDriverWait
 
+from harness import french
+
 from test_files import PROGRAM, SETUPS, FilePageTest, program_csv
 
 FIRST = SETUPS / 'hub-speed-chainline.json'
@@ -48,7 +50,7 @@ def percent_text(a, b):
     tenths = (b / a - 1) * 1000
     whole = int(abs(tenths) + Fraction(1, 2))
     sign = '' if whole == 0 else ('+' if tenths > 0 else '-')
-    return f'{sign}{whole // 10},{whole % 10} %'
+    return french(f'{sign}{whole // 10},{whole % 10} %')
 
 
 def gear_name(ring, cog, hub):
@@ -91,7 +93,7 @@ class Compare(FilePageTest):
         with self.no_console_errors():
             self.open()
             self.open_file(FIRST)
-            self.assertIn('Comparaison avec « cinq.json »', self.compare_with(self.second))
+            self.assertIn(french('Comparaison avec « cinq.json »'), self.compare_with(self.second))
             self.assertEqual(self.body('compare-table'), self.expected_rows(FIRST, self.second))
             self.assertEqual(self.driver.execute_script(
                 'return [...document.querySelectorAll("#compare-table thead th")]'
@@ -160,8 +162,8 @@ class Compare(FilePageTest):
             refused.write_text(json.dumps({**SECOND, 'hub': {'ratios': ['1', '0.5']}}),
                                encoding='utf-8')
             status = self.compare_with(refused)
-            self.assertIn('Le fichier « refus.json » est refusé : Moyeu : le rapport 2, « 0.5 », '
-                          'ne dépasse pas le rapport 1', status)
+            self.assertIn(french('Le fichier « refus.json » est refusé : Moyeu : le rapport 2, '
+                                 '« 0.5 », ne dépasse pas le rapport 1'), status)
             self.assertEqual(self.body('compare-table'), kept)
             self.find('#compare-close').click()
             self.settle()

@@ -13,7 +13,7 @@ import unittest
 
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from harness import PageTest
+from harness import PageTest, french
 
 SETUPS = pathlib.Path(__file__).resolve().parent / 'setups'
 PROGRAM = os.environ.get('DEV_TABLE_PROGRAM', 'build/default/table/app/developpements-table')
@@ -186,11 +186,27 @@ class Files(FilePageTest):
                     path.write_bytes(content.encode('latin-1') if content == '\xff\xfe' else
                                      content.encode('utf-8'))
                     status = self.open_file(path)
-                    self.assertIn(f'Le fichier « {path.name} » est refusé', status)
-                    self.assertIn(message, status)
+                    self.assertIn(french(f'Le fichier « {path.name} » est refusé'), status)
+                    self.assertIn(french(message), status)
                     self.assertEqual(self.find('#table-cassette').get_attribute('value'), '11-32')
                     self.assertEqual(len(self.driver.find_elements(
                         'css selector', '#gear-table tbody tr')), 2)
+
+    def test_a_refused_file_is_quoted_as_its_language_quotes(self):
+        cases = [
+            ('fr', 'Le fichier «\u202fsans-cassette.json\u202f» est refusé : «\u202fcassette\u202f» '
+             'manque.'),
+            ('en', 'The file “sans-cassette.json” is refused: “cassette” is missing.'),
+        ]
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='dev-web-quoted-'))
+        path = folder / 'sans-cassette.json'
+        path.write_text('{"format": "developpements-table", "version": 1, "chainrings": [50, 34],'
+                        ' "wheel": {"tyre": "25-622"}, "crankLength": 172.5, "cadence": 90,'
+                        ' "cadenceBand": [80, 100]}', encoding='utf-8')
+        for language, message in cases:
+            with self.subTest(language=language):
+                self.open(f'?lang={language}')
+                self.assertEqual(self.open_file(path), message)
 
 
 if __name__ == '__main__':

@@ -10,7 +10,7 @@ import urllib.parse
 
 from selenium.webdriver.support.ui import Select
 
-from harness import PageTest
+from harness import PageTest, french
 from test_files import FilePageTest
 
 CHAIN_KEYS = ['front', 'rear', 'chainstay', 'ringSpacing', 'cogPitch', 'maxAngle']
@@ -56,8 +56,8 @@ class Hub(PageTest):
             marked = [row[0] for row in self.rows() if row[2].endswith(' !')]
             self.assertEqual(marked, [f'Pignon 21, vitesse {g} du moyeu' for g in range(1, 15)])
             self.assertFalse(any(row[1].endswith('!') for row in self.rows()))
-            self.assertIn('Attention : 14 braquet(s), marqué(s) « ! », sous le rapport d\'entrée '
-                          'minimal du moyeu (1,9)', self.text('#table-hub-warning'))
+            self.assertIn(french('Attention : 14 braquet(s), marqué(s) « ! », sous le rapport '
+                                 'd\'entrée minimal du moyeu (1,9)'), self.text('#table-hub-warning'))
             Select(self.find('#table-hub')).select_by_value('')
             self.assertEqual(len(self.rows()), 2)
             self.assertEqual(self.value('hub-ratios'), '')
@@ -124,7 +124,7 @@ class Hub(PageTest):
                     self.open(TYPED)
                     kept = self.rows()
                     self.type_into(f'#table-{box}', text)
-                    self.assertEqual(self.text(f'#table-{fault}-fault')[:len(message)], message)
+                    self.assertEqual(self.text(f'#table-{fault}-fault')[:len(message)], french(message))
                     self.assertEqual(self.find(f'#table-{fault}').get_attribute('aria-invalid'),
                                      'true')
                     self.assertEqual(self.rows(), kept)

@@ -9,7 +9,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from harness import PageTest
+from harness import PageTest, french
 
 
 class Table(PageTest):
@@ -29,7 +29,7 @@ class Table(PageTest):
             self.assertEqual(self.text('#gear-table tbody tr:first-child th'), 'Pignon 11')
             self.assertEqual(self.find('#gear-table thead th').get_attribute('scope'), 'col')
             self.assertEqual(self.corner(), ('9,60', 11))
-            self.assertEqual(self.text('#table-range'), 'Étendue totale : 374 %')
+            self.assertEqual(self.text('#table-range'), french('Étendue totale : 374 %'))
             labels = [self.text(f'label[for="table-{key}"]') for key in
                       ['chainrings', 'cassette', 'tyre', 'diameter', 'circumference', 'crank',
                        'cadence', 'measure']]
@@ -105,7 +105,7 @@ class Table(PageTest):
             for box, text, field, message in cases:
                 with self.subTest(text=text):
                     self.type_into(box, text)
-                    self.assertIn(message, self.text(f'#table-{field}-fault'))
+                    self.assertIn(french(message), self.text(f'#table-{field}-fault'))
                     self.assertEqual(self.find(box).get_attribute('aria-invalid'), 'true')
                     self.assertEqual(self.corner(), ('9,60', 11))
                     self.open()
@@ -165,6 +165,24 @@ class Table(PageTest):
         self.assertEqual(Select(self.find('#table-cassettes')).first_selected_option.text, '16')
         self.assertIn('10-52 (12 vitesses)',
                       [option.text for option in Select(self.find('#table-cassettes')).options])
+
+    def test_figures_and_quotations_are_set_as_each_language_sets_them(self):
+        cases = [
+            ('fr', 'Étendue totale : 374\u202f%', '9,1\u202f%', 'à moins de 3\u202f% d\'un braquet',
+             'Plateaux : «\u202f50/3a\u202f» n\'est pas une liste de dentures ; écrivez les plateaux '
+             'séparés par «\u202f/\u202f», par exemple «\u202f50/34\u202f».'),
+            ('en', 'Total range: 374%', '9.1%', 'within 3% of a gear',
+             'Chainrings: “50/3a” is not a list of tooth counts; write the chainrings separated '
+             'by “/”, for instance “50/34”.'),
+        ]
+        for language, total, step, legend, fault in cases:
+            with self.subTest(language=language):
+                self.open(f'?lang={language}')
+                self.assertEqual(self.text('#table-range'), total)
+                self.assertEqual(self.text('#gear-table tbody tr:nth-child(2) td.step'), step)
+                self.assertIn(legend, self.text('[data-text="legend"]'))
+                self.type_into('#table-chainrings', '50/3a')
+                self.assertEqual(self.text('#table-chainrings-fault'), fault)
 
     def test_a_cells_tooltip_gives_its_every_figure_and_follows_an_edit(self):
         self.open()
