@@ -8,6 +8,7 @@ import {AddressHistory} from './address_history.js';
 import {Calculator} from './calculator.js';
 import {GearTableView} from './table.js';
 import {Comparison} from './compare.js';
+import {printable} from './printable.js';
 
 const notice = document.getElementById('notice');
 let calculator = null;
@@ -126,8 +127,9 @@ function wireFiles() {
         }
         const bytes = new Uint8Array(await file.arrayBuffer());
         const refused = table.open(bytes);
-        status.textContent = refused ? i18n.text('fileRefused', file.name, refused)
-                                     : i18n.text('fileOpened', file.name);
+        const name = printable(file.name);
+        status.textContent = refused ? i18n.text('fileRefused', name, refused)
+                                     : i18n.text('fileOpened', name);
         status.classList.toggle('refused', Boolean(refused));
     });
     document.getElementById('table-save').addEventListener('click', () => {

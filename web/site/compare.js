@@ -6,6 +6,7 @@
 // The core decides everything exactly; this module only lays it out.
 import * as i18n from './i18n.js';
 import {fileFaultText} from './faults.js';
+import {printable} from './printable.js';
 
 // A gear of a table by its cell's index: « Plateau 50, pignon 11 »…
 function gearName(table, index) {
@@ -69,11 +70,11 @@ export class Comparison {
         const result = this.core.compare(this.table.setup, bytes);
         if (result.fault) {
             status.textContent = i18n.text(result.which === 2 ? 'fileRefused' : 'compareFirstRefused',
-                                           name, fileFaultText(result.fault));
+                                           printable(name), fileFaultText(result.fault));
             status.classList.add('refused');
             return false;
         }
-        status.textContent = i18n.text('compareOpened', name);
+        status.textContent = i18n.text('compareOpened', printable(name));
         status.classList.remove('refused');
         this.fileName = name;
         this.second = result.second.setup;
@@ -102,8 +103,9 @@ export class Comparison {
         return null;
     }
 
+    // The second setup's name as a sentence shows it.
     name(result) {
-        return result.second.setup.name || this.fileName || i18n.text('compareUnnamed');
+        return printable(result.second.setup.name || this.fileName) || i18n.text('compareUnnamed');
     }
 
     close() {

@@ -3,6 +3,7 @@
 // The core's reasons for refusing a setup or a file, worded in the page's
 // language: each names the field or the key, the value and the range.
 import {decimalText, integerText, language, quoted} from './i18n.js';
+import {printable} from './printable.js';
 
 const fieldTexts = {
     fr: {
@@ -123,10 +124,13 @@ function hubText(fault) {
     }
 }
 
-// Long texts from a file are cut, so that a message stays one short line.
+// Long texts from a file are cut, so that a message stays one short line:
+// at 40 characters of the text, before they are escaped, so that no
+// character is split.
 function shown(text) {
-    const printable = String(text).replace(/[\u0000-\u001f\u007f]/g, '?');
-    return printable.length > 40 ? `${printable.slice(0, 40)}…` : printable;
+    const characters = [...String(text)];
+    const line = printable(characters.slice(0, 40).join(''));
+    return characters.length > 40 ? `${line}…` : line;
 }
 
 function tyreText(tyre) {

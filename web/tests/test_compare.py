@@ -123,6 +123,21 @@ class Compare(FilePageTest):
             self.assertEqual(len(self.driver.find_elements(
                 'css selector', '#gear-chart .mark.second')), len(gears(SECOND)))
 
+    def test_a_name_with_bidirectional_controls_is_said_escaped(self):
+        # Each would reorder the caption around it: an override, an embedding,
+        # an isolate, the marks; a newline would break it.
+        name = 'Cinq\u202evitesses\u202a \u2067\u200f\u061c\u200e\u2069\u202c\n'
+        shown = ('Cinq\\u202evitesses\\u202a \\u2067\\u200f\\u061c\\u200e\\u2069\\u202c'
+                 '\\n')
+        path = self.folder / 'cinq\u2067.json'
+        path.write_text(json.dumps({**SECOND, 'name': name}), encoding='utf-8')
+        with self.no_console_errors():
+            self.open()
+            self.assertEqual(self.compare_with(path),
+                             french('Comparaison avec « cinq\\u2067.json ».'))
+            self.assertEqual(self.text('#compare-table caption'),
+                             french(f'Chaque braquet et le plus proche de « {shown} »'))
+
     def test_the_comparison_in_the_address_and_back(self):
         with self.no_console_errors():
             self.open()

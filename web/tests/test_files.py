@@ -208,6 +208,20 @@ class Files(FilePageTest):
                 self.open(f'?lang={language}')
                 self.assertEqual(self.open_file(path), message)
 
+    def test_a_name_or_a_key_with_controls_is_said_escaped_on_one_line(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='dev-web-controls-'))
+        # U+202E would show the name's end backwards, as « ….json » read the other way.
+        path = folder / 'route\u202enosj.json'
+        path.write_bytes((SETUPS / 'road-double.json').read_bytes())
+        self.open()
+        self.assertEqual(self.open_file(path), french('Configuration « route\\u202enosj.json » ouverte.'))
+        # A long key is cut at 40 of its characters, an escaped one kept whole.
+        key = 'k' * 38 + '\u202e' + 'xyz'
+        keyed = folder / 'key.json'
+        keyed.write_text(f'{{"format": "developpements-table", "version": 1, "{key}": 1}}',
+                         encoding='utf-8')
+        self.assertIn(french(f'Clé inconnue « {"k" * 38}\\u202ex… »'), self.open_file(keyed))
+
 
 if __name__ == '__main__':
     unittest.main()
