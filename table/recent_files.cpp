@@ -17,11 +17,20 @@ constexpr qsizetype kMostFiles = 6;
 } // namespace
 
 RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) {
-    Fill();
+    // A list grown long elsewhere is cut to the few kept at once: otherwise
+    // every write of the settings, the window's geometry at the end too,
+    // would write it all again, and every start read it all again.
+    if (const QStringList stored = QSettings().value(kKey).toStringList();
+        stored.size() > kMostFiles) {
+        Store(stored.mid(0, kMostFiles));
+    } else {
+        Fill();
+    }
 }
 
 QStringList RecentFiles::Files() const {
-    return QSettings().value(kKey).toStringList();
+    // Never more than the few kept, whatever the settings hold.
+    return QSettings().value(kKey).toStringList().mid(0, kMostFiles);
 }
 
 void RecentFiles::Add(const QString& path) {

@@ -1497,6 +1497,37 @@ private Q_SLOTS:
                  qPrintable(texts[0]));
     }
 
+    // A list grown long elsewhere: its first six are shown and kept, and the
+    // next file opened goes before five of them.
+    void a_long_list_of_recent_files_shows_six_and_keeps_six() {
+        QStringList many;
+        for (int i = 0; i < 1000; ++i) {
+            many << QStringLiteral("/velos/setup-%1.json").arg(i);
+        }
+        QSettings().setValue(QStringLiteral("files/recent"), many);
+        window_ = std::make_unique<TableWindow>(); // reads the settings as at start
+
+        const auto* menu =
+            qobject_cast<QMenu*>(MenuItem(QStringLiteral("1 setup-0.json"))->parent());
+        QVERIFY(menu != nullptr);
+        QStringList shown;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                break;
+            }
+            shown << QString(action->text()).remove(u'&');
+        }
+        QCOMPARE(shown, (QStringList{"1 setup-0.json", "2 setup-1.json", "3 setup-2.json",
+                                     "4 setup-3.json", "5 setup-4.json", "6 setup-5.json"}));
+        QCOMPARE(QSettings().value(QStringLiteral("files/recent")).toStringList(), many.mid(0, 6));
+
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(path));
+        QCOMPARE(QSettings().value(QStringLiteral("files/recent")).toStringList(),
+                 QStringList({path}) + many.mid(0, 5));
+    }
+
     void about_names_the_program() {
         MenuItem(Tr("À propos", "About"))->trigger();
         const QStringList texts = boxes_->Take();
