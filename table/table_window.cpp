@@ -98,6 +98,22 @@ std::optional<QString> DroppedFile(const QMimeData& data) {
     return urls.front().toLocalFile();
 }
 
+// The name a new setup file is offered under, as the web page names its
+// download: the setup's name kept to letters, digits, spaces, « _ » and « - »,
+// or « configuration » when nothing is left. The double extension lets the
+// desktop tell setups from other JSON files.
+QString NewFileName(const gearing::Setup& setup) {
+    QString base;
+    for (const char32_t c : QString::fromStdString(setup.name).toUcs4()) {
+        if (QChar::isLetter(c) || QChar::isNumber(c) || c == U' ' || c == U'_' || c == U'-') {
+            base += QString::fromUcs4(&c, 1);
+        }
+    }
+    base = base.trimmed();
+    return (base.isEmpty() ? QStringLiteral("configuration") : base) +
+           QStringLiteral(".developpements.json");
+}
+
 } // namespace
 
 TableWindow::TableWindow(QWidget* parent)
@@ -414,11 +430,8 @@ bool TableWindow::SaveAs() {
     if (!TakeFormFor(RefusedFieldQuestion::Use::Save)) {
         return false;
     }
-    // The double extension lets the desktop tell setups from other JSON files.
     const QString suggestion =
-        file_.empty()
-            ? QFileInfo(Folder(), QStringLiteral("configuration.developpements.json")).filePath()
-            : CurrentFile();
+        file_.empty() ? QFileInfo(Folder(), NewFileName(setup_)).filePath() : CurrentFile();
     const QString path = AskFile(FileRequest::Save, suggestion);
     return !path.isEmpty() && WriteSetup(SystemPath(path));
 }

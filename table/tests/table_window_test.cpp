@@ -28,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +154,6 @@ class TableWindowTest : public QObject, private WindowFixture {
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    QString suggested_; // what the file dialogs were offered
 
     template <typename T> T* Child(const char* name) {
         T* child = window_->findChild<T*>(QLatin1String(name));
@@ -878,6 +878,46 @@ private Q_SLOTS:
         QCOMPARE(window_->windowTitle(),
                  Tr("a.json[*] — Table des développements", "a.json[*] — Gear table"));
         QCOMPARE(SetupOf(ReadFile(chosen_))->name, "a");
+    }
+
+    // As the web page names its download; what is left of the name is a file
+    // name, never a way out of the folder.
+    void save_as_offers_the_setups_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("plain") << "Route"
+                               << "Route.developpements.json";
+        QTest::newRow("a slash dropped") << "Route 50/34"
+                                         << "Route 5034.developpements.json";
+        QTest::newRow("accents kept, an apostrophe dropped") << "Vélo d'été"
+                                                             << "Vélo dété.developpements.json";
+        QTest::newRow("no way out of the folder") << "../../.profile"
+                                                  << "profile.developpements.json";
+        QTest::newRow("blanks around trimmed") << "  Piste_2-b  "
+                                               << "Piste_2-b.developpements.json";
+        QTest::newRow("nothing left") << "*** ?"
+                                      << "configuration.developpements.json";
+        QTest::newRow("no name") << ""
+                                 << "configuration.developpements.json";
+    }
+
+    void save_as_offers_the_setups_name() {
+        QFETCH(QString, name);
+        QFETCH(QString, offered);
+        auto* edit = Child<QLineEdit>("name"); // typed at once: QTest types Latin-1 only
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // cancelled
+        QCOMPARE(asked_, (QList{TableWindow::FileRequest::Save}));
+        QCOMPARE(QFileInfo(suggested_).fileName(), offered);
+    }
+
+    void save_as_offers_the_file_a_setup_has() {
+        const QString path = Path("route.json");
+        WriteFile(path, kRoute.toUtf8());
+        QVERIFY(window_->OpenFile(path));
+        Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(suggested_, path);
     }
 
     void a_refused_file_leaves_the_open_setup_and_its_file_data() {

@@ -20,10 +20,13 @@ bool WindowFixture::OpenWindow() {
     window_ = std::make_unique<table::TableWindow>();
     chosen_.clear();
     asked_.clear();
-    window_->SetFileChooser([this](table::TableWindow::FileRequest request, const QString&) {
-        asked_.append(request);
-        return chosen_;
-    });
+    suggested_.clear();
+    window_->SetFileChooser(
+        [this](table::TableWindow::FileRequest request, const QString& suggestion) {
+            asked_.append(request);
+            suggested_ = suggestion;
+            return chosen_;
+        });
     window_->show();
     return QTest::qWaitForWindowExposed(window_.get());
 }

@@ -13,7 +13,8 @@
 // The window as its tests take it, on the offscreen platform: a new window
 // over cleared settings for every test, each message box answered and kept,
 // and the file dialogs replaced by an answer the test sets in `chosen_`, with
-// what each was asked for kept in `asked_`. A test class derives from it
+// what each was asked for kept in `asked_` and the last one's suggestion in
+// `suggested_`. A test class derives from it
 // after QObject, opens the window in init() and closes it in cleanup().
 class WindowFixture {
 protected:
@@ -32,4 +33,5 @@ protected:
     std::unique_ptr<BoxAnswerer> boxes_;
     QString chosen_; // what the file dialogs answer
     QList<table::TableWindow::FileRequest> asked_;
+    QString suggested_;
 };
