@@ -3,24 +3,26 @@
 #include "table/crash_copy.h"
 
 #include "table/recovery_files.h"
+#include "table/recovery_write.h"
 
 #include <QFile>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
 namespace table {
 namespace {
 
-// The paths as the system's bytes, and the copy, all ready before any crash.
+// The paths as the system's bytes, the line to say, and the copy, all ready
+// before any crash.
 QByteArray finalPath;
 QByteArray partPath;
-bool folderMade = false;
+QByteArray failureText;
 std::atomic<const std::string*> copy{nullptr};
+// Unsaved changes that the recovery folder is not fit to keep.
+std::atomic<bool> refused{false};
 // The copy before the current one lives on one change more, so that a handler
 // that loaded it just before the swap never reads freed memory.
 std::unique_ptr<const std::string> current;
@@ -29,34 +31,15 @@ std::unique_ptr<const std::string> previous;
 // Room for the handler when the crash is the stack's own overflow.
 alignas(16) char alternateStack[64 * 1024];
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 void OnCrash(int signal) {
     const std::string* bytes = copy.load();
-    if (bytes != nullptr) {
-        const int fd = open(partPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            const bool written = WriteAll(fd, bytes->data(), bytes->size()) && fsync(fd) == 0;
-            const bool closed = close(fd) == 0;
-            if (written && closed) {
-                rename(partPath.constData(), finalPath.constData());
-            } else {
-                unlink(partPath.constData());
-            }
-        }
+    const bool lost = refused.load() ||
+                      (bytes != nullptr &&
+                       WriteRecoveryFile(finalPath.constData(), partPath.constData(), *bytes) != 0);
+    if (lost) {
+        // Nothing more to do should standard error be closed.
+        [[maybe_unused]] const ssize_t said = write(STDERR_FILENO, failureText.constData(),
+                                                    static_cast<std::size_t>(failureText.size()));
     }
     // The handler was reset on entry: the signal now does its default deed.
     raise(signal);
@@ -64,9 +47,10 @@ void OnCrash(int signal) {
 
 } // namespace
 
-void ArmCrashCopy(const QString& path) {
+void ArmCrashCopy(const QString& path, const QString& failureLine) {
     finalPath = QFile::encodeName(path);
     partPath = finalPath + ".part";
+    failureText = failureLine.toUtf8() + '\n';
 
     stack_t stack = {};
     stack.ss_sp = alternateStack;
@@ -83,13 +67,15 @@ void ArmCrashCopy(const QString& path) {
 }
 
 void SetCrashCopy(std::string bytes) {
-    if (!bytes.empty() && !folderMade) {
-        folderMade = MakeRecoveryFolder();
+    const bool unfit = !bytes.empty() && !MakeRecoveryFolder();
+    if (unfit) {
+        bytes.clear();
     }
     auto next = bytes.empty() ? nullptr : std::make_unique<const std::string>(std::move(bytes));
     copy.store(next.get());
     previous = std::move(current);
     current = std::move(next);
+    refused.store(unfit);
 }
 
 } // namespace table

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/kept_setup_offer.h"
 
+#include "fileio/read_whole_file.h"
+#include "gearing/setup_file.h"
+#include "table/fault_text.h"
 #include "table/file_fault_text.h"
 #include "table/recovery_files.h"
-#include "table/setup_reading.h"
 #include "table/table_window.h"
+#include "table/unsaved_copy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +25,29 @@ class KeptSetupOffer {
 
 public:
     static void Run(TableWindow& window);
+
+private:
+    static calc::Result<UnsavedCopy, QString> Read(const std::string& path);
 };
+
+// Room for the line naming the file besides the setup.
+constexpr std::uint64_t kMostKeptBytes = gearing::kMaxSetupFileBytes + 64 * 1024;
+
+calc::Result<UnsavedCopy, QString> KeptSetupOffer::Read(const std::string& path) {
+    const auto bytes = fileio::ReadWholeFile(path, kMostKeptBytes);
+    if (!bytes) {
+        return calc::Failure{FileFaultText::Of(FileAction::Read, path, bytes.error())};
+    }
+    auto read = ReadUnsavedCopy(*bytes);
+    if (!read) {
+        const UnsavedCopyFault& fault = read.error();
+        return calc::Failure{FileFaultText::InFile(
+            path, fault.kind == UnsavedCopyFault::Kind::FileLine
+                      ? tr("la deuxième ligne ne nomme pas le fichier de la configuration.")
+                      : FaultText::SetupFile(fault.setup))};
+    }
+    return std::move(*read);
+}
 
 // Renames an unreadable kept file beside itself, under the first name not
 // taken, since an earlier one may lie there; the new name, or empty on failure.
@@ -46,7 +71,7 @@ void KeptSetupOffer::Run(TableWindow& window) {
     const QString& path = kept.front();
     const QString title = tr("Table des développements");
     const std::string systemPath = QFile::encodeName(path).toStdString();
-    const auto read = ReadSetupFile(systemPath);
+    const auto read = Read(systemPath);
     if (!read) {
         const QString& why = read.error();
         // The reason quotes the file's keys and values: text, never markup.
@@ -81,7 +106,7 @@ void KeptSetupOffer::Run(TableWindow& window) {
     box.exec();
     // A box closed by the session's end has no choice: the file stays.
     if (box.clickedButton() == restore) {
-        window.RestoreUnsaved(*read);
+        window.RestoreUnsaved(read->setup, read->file);
         QFile::remove(path);
     } else if (box.clickedButton() == remove) {
         QFile::remove(path);

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace table {
 
@@ -18,13 +23,34 @@ QString RecoveryFolder() {
     return state + QStringLiteral("/developpements-table");
 }
 
-bool MakeRecoveryFolder() {
+calc::Result<void, RecoveryFolderFault> MakeRecoveryFolder() {
     const QString folder = RecoveryFolder();
-    if (QFileInfo(folder).isDir()) {
-        return true;
+    const QByteArray path = QFile::encodeName(folder);
+    if (!QDir().mkpath(QFileInfo(folder).path()) ||
+        (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)) {
+        return calc::Failure{RecoveryFolderFault::NotMade};
     }
-    return QDir().mkpath(folder) &&
-           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Opened without following a link, so that what is checked and tightened
+    // is the folder itself, whatever is put at its name meanwhile.
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return calc::Failure{errno == ELOOP || errno == ENOTDIR ? RecoveryFolderFault::NotAFolder
+                                                                : RecoveryFolderFault::NotMade};
+    }
+    struct stat status = {};
+    std::optional<RecoveryFolderFault> fault;
+    if (fstat(fd, &status) != 0) {
+        fault = RecoveryFolderFault::NotMade;
+    } else if (status.st_uid != geteuid()) {
+        fault = RecoveryFolderFault::OthersOwn;
+    } else if ((status.st_mode & 07777) != 0700 && fchmod(fd, 0700) != 0) {
+        fault = RecoveryFolderFault::NotTightened;
+    }
+    close(fd);
+    if (fault) {
+        return calc::Failure{*fault};
+    }
+    return {};
 }
 
 QString NewRecoveryPath() {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,18 @@ namespace table {
 // not an absolute path.
 QString RecoveryFolder();
 
-// Makes the folder when it is missing, readable by its owner alone; false
-// when it cannot be made.
-bool MakeRecoveryFolder();
+// Why the folder is not fit to keep a setup in.
+enum class RecoveryFolderFault {
+    NotMade,      // missing, and it could not be made
+    NotAFolder,   // a symbolic link or a file stands at its name
+    OthersOwn,    // another user owns it
+    NotTightened, // the user's, open to others, and its permissions cannot be changed
+};
+
+// Makes the folder when it is missing, readable by its owner alone, and makes
+// an existing one of the user's 0700 again: a setup kept there is private, and
+// nobody else may plant a link at the name it is written under.
+calc::Result<void, RecoveryFolderFault> MakeRecoveryFolder();
 
 // A file name of this process's own in that folder, so that two programs
 // ended together by the session each keep their setup.

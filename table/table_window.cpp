@@ -609,12 +609,17 @@ std::optional<gearing::Setup> TableWindow::UnsavedSetup() const {
     return isWindowModified() ? std::optional(setup_) : std::nullopt;
 }
 
-void TableWindow::RestoreUnsaved(const gearing::Setup& setup) {
-    // A change of a new document: unsaved, and undone back to the default setup.
+void TableWindow::RestoreUnsaved(const gearing::Setup& setup, const std::string& file) {
+    // A change, unsaved, undone back to the default setup. That is not what
+    // the file holds, which may even have changed since: undoing never makes
+    // it look saved.
     undo_->clear();
     Adopt(gearing::Setup());
-    SetCurrentFile({});
+    SetCurrentFile(file);
     Change(setup);
+    if (!file.empty()) {
+        undo_->resetClean();
+    }
 }
 
 void TableWindow::NoteChange() {

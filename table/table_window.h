@@ -67,8 +67,9 @@ public:
     // The setup when it has changes not yet saved, a sound value typed but not
     // yet confirmed included.
     std::optional<gearing::Setup> UnsavedSetup() const;
-    // Shows a setup kept from an earlier session, as unsaved changes of a new document.
-    void RestoreUnsaved(const gearing::Setup& setup);
+    // Shows a setup kept from an earlier session as unsaved changes, of the
+    // file it came from (the system's bytes) or, without one, of a new document.
+    void RestoreUnsaved(const gearing::Setup& setup, const std::string& file = {});
     // Called whenever the setup or its saved state changes.
     void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 

@@ -9,6 +9,7 @@
 #include "table/app/csv_command.h"
 #include "table/command_line.h"
 #include "table/kept_setup_offer.h"
+#include "table/recovery_files.h"
 #include "table/table_window.h"
 #include "table/unsaved_keeper.h"
 
@@ -70,7 +71,7 @@ int main(int argc, char* argv[]) {
                          QIcon(QStringLiteral(":/icons/developpements-table.png"))));
 
     table::TableWindow window;
-    table::KeepUnsavedSetup(window);
+    table::KeepUnsavedSetup(window, table::NewRecoveryPath());
     window.show();
     // From the message loop, which the session's end can then end box and all:
     // a box opened before it would outlive the signal. The file first, then

@@ -2,19 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offer, at start, of a setup kept by an ended session: what each answer
 // does to the window and to the kept file, and where that file is looked for.
+#include "fileio/read_whole_file.h"
 #include "gearing/setup_file.h"
+#include "table/fault_text.h"
 #include "table/kept_setup_offer.h"
 #include "table/recovery_files.h"
 #include "table/table_window.h"
+#include "table/unsaved_copy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 namespace {
 
@@ -62,12 +67,29 @@ QString KeepFile(const std::string& bytes) {
                                                                                      : QString();
 }
 
+// The menu's item whose text, mnemonic included, begins so.
+QAction* Item(const table::TableWindow& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text().startsWith(text)) {
+            return action;
+        }
+    }
+    qFatal("no item %s", qPrintable(text));
+}
+
 } // namespace
 
 class KeptSetupOfferTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        // A restored file goes among the recent ones: never the user's settings.
+        static const QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void init() {
         state_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_STATE_HOME", state_->path().toLocal8Bit());
@@ -104,13 +126,91 @@ private Q_SLOTS:
         }
     }
 
+    // A setup restored is that file's, changed: saved there with no question,
+    // whether the file still holds what it held or is gone.
+    void a_restored_setup_keeps_its_file_and_saves_there_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("present") << QByteArray("route.json") << true << "route.json[*]";
+        QTest::newRow("gone since") << QByteArray("route.json") << false << "route.json[*]";
+        // Bytes that are no text, a line's end and a sign of the line's own coding.
+        QTest::newRow("not text") << QByteArray("v\xe9lo.json") << true << "v\uFFFDlo.json[*]";
+        QTest::newRow("a line's end, a percent")
+            << QByteArray("a\n%41.json") << true
+            << table::ShownName(QStringLiteral("a\n%41.json")) + "[*]";
+    }
+
+    void a_restored_setup_keeps_its_file_and_saves_there() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, present);
+        QFETCH(QString, title);
+        const std::string file = (QFile::encodeName(state_->path()) + '/' + name).toStdString();
+        if (present) {
+            QFile route(QFile::decodeName(QByteArray::fromStdString(file)));
+            QVERIFY(route.open(QIODevice::WriteOnly) && route.write("{}") == 2);
+        }
+        QVERIFY(!KeepFile(table::WriteUnsavedCopy({Mountain(), file})).isEmpty());
+        table::TableWindow window;
+        int asked = 0;
+        window.SetFileChooser([&asked](table::TableWindow::FileRequest, const QString&) {
+            ++asked;
+            return QString();
+        });
+        const Answerer answerer(QStringLiteral("&Restaurer"));
+        table::OfferKeptSetup(window);
+        QCOMPARE(window.CurrentSystemPath(), file);
+        QVERIFY(window.windowTitle().startsWith(title));
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(window.UnsavedSetup(), std::optional(Mountain()));
+
+        Item(window, QStringLiteral("&Enregistrer"))->trigger();
+        QCOMPARE(asked, 0);
+        QVERIFY(!window.isWindowModified());
+        const auto saved = fileio::ReadWholeFile(file, gearing::kMaxSetupFileBytes);
+        QVERIFY(saved);
+        const auto setup = gearing::ReadSetup(*saved);
+        QVERIFY(setup);
+        QCOMPARE(*setup, Mountain());
+        unlink(file.c_str()); // a name that is not text, which QTemporaryDir cannot remove
+    }
+
+    // Undone back to where it started, the setup is still unsaved: that is
+    // not what the file holds.
+    void a_restored_setup_undone_is_still_unsaved() {
+        QVERIFY(!KeepFile(table::WriteUnsavedCopy({Mountain(), "/velos/route.json"})).isEmpty());
+        table::TableWindow window;
+        const Answerer answerer(QStringLiteral("&Restaurer"));
+        table::OfferKeptSetup(window);
+        Item(window, QStringLiteral("&Annuler"))->trigger();
+        QCOMPARE(window.CurrentSetup(), gearing::Setup());
+        QVERIFY(window.isWindowModified());
+    }
+
+    void an_unreadable_file_is_said_and_set_aside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a setup cut short")
+            << QByteArray("{\"format\": \"developpements-table\", \"version\": 1,")
+            << QStringLiteral("ligne 1,");
+        QTest::newRow("cut short after its file")
+            << QByteArray("developpements-table unsaved\nfile /velos/route.json\n{")
+            << QStringLiteral("ligne 3,");
+        QTest::newRow("a file line that names none")
+            << QByteArray("developpements-table unsaved\nfile /velos/%Z.json\n{}")
+            << QStringLiteral("ne nomme pas le fichier");
+    }
+
     void an_unreadable_file_is_said_and_set_aside() {
-        const QString path = KeepFile("{\"format\": \"developpements-table\", \"version\": 1,");
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        const QString path = KeepFile(bytes.toStdString());
         table::TableWindow window;
         const Answerer answerer(QStringLiteral("OK"));
         table::OfferKeptSetup(window);
         QVERIFY2(answerer.Text().contains(QStringLiteral("mis de côté")),
                  qPrintable(answerer.Text()));
+        QVERIFY2(answerer.Text().contains(said), qPrintable(answerer.Text()));
         QVERIFY(!QFile::exists(path));
         QVERIFY(QFile::exists(path + QStringLiteral(".illisible")));
         QCOMPARE(table::KeptRecoveries(), QStringList()); // never offered again

@@ -51,10 +51,19 @@ QStringList KeptFiles(const QString& state) {
         .entryList({QStringLiteral("unsaved-*.json")}, QDir::Files);
 }
 
-QJsonObject JsonOf(const QString& path) {
+QByteArray BytesOf(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A setup file's JSON, or a kept file's after the lines that name it and its file.
+QJsonObject JsonOf(const QString& path) {
+    const QByteArray bytes = BytesOf(path);
+    return QJsonDocument::fromJson(bytes.mid(bytes.indexOf("\n{") + 1)).object();
+}
+
+QByteArray KeptFrom(const QString& file) {
+    return "developpements-table unsaved\nfile " + QFile::encodeName(file) + '\n';
 }
 
 // A private X server for the tests that type into the window, driven with xdotool.
@@ -244,6 +253,7 @@ private Q_SLOTS:
         const QString keptPath = state.path() + QStringLiteral("/developpements-table/") + kept[0];
         QJsonObject expected = JsonOf(route);
         expected[QStringLiteral("name")] = QStringLiteral("Montagne");
+        QVERIFY(BytesOf(keptPath).startsWith(KeptFrom(route)));
         QCOMPARE(JsonOf(keptPath), expected);
 
         QProcess second;
@@ -268,8 +278,8 @@ private Q_SLOTS:
             kWindowWaitMs);
         QVERIFY2(offered, "no offer to restore");
         desktop.Keys(box, {QStringLiteral("Return")}); // « Restaurer », the default
-        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^Sans titre\\* — ")).isEmpty(),
-                 "nothing restored");
+        QVERIFY2(!desktop.WaitForWindow(QStringLiteral("^route.json\\* — ")).isEmpty(),
+                 "nothing restored into its file");
         QVERIFY2(!QFile::exists(keptPath), "the kept file stays after the choice");
         QVERIFY(WaitUntilCaught(second));
         kill(static_cast<pid_t>(second.processId()), SIGTERM);
@@ -277,8 +287,10 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         const QStringList keptAgain = KeptFiles(state.path());
         QCOMPARE(keptAgain.size(), 1);
-        QCOMPARE(JsonOf(state.path() + QStringLiteral("/developpements-table/") + keptAgain[0]),
-                 expected);
+        const QString keptAgainPath =
+            state.path() + QStringLiteral("/developpements-table/") + keptAgain[0];
+        QVERIFY(BytesOf(keptAgainPath).startsWith(KeptFrom(route)));
+        QCOMPARE(JsonOf(keptAgainPath), expected);
     }
 
     // A file refused at the start says so in a box opened from the message

@@ -178,6 +178,10 @@ Restore them?</translation>
         <translation>Changes kept from an earlier session cannot be read back, nor set aside; the file stays as %1.
 %2</translation>
     </message>
+    <message>
+        <source>la deuxième ligne ne nomme pas le fichier de la configuration.</source>
+        <translation>the second line does not name the setup&apos;s file.</translation>
+    </message>
 </context>
 <context>
     <name>table::CadenceChart</name>
@@ -1681,6 +1685,22 @@ Save the changes?</translation>
     <message>
         <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
         <translation>developpements-table: unsaved changes kept in %1.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un dossier, mais un lien ou un fichier.</source>
+        <translation>%1 is not a folder but a link or a file.</translation>
+    </message>
+    <message>
+        <source>le dossier %1 appartient à un autre utilisateur.</source>
+        <translation>the folder %1 belongs to another user.</translation>
+    </message>
+    <message>
+        <source>le dossier %1 est ouvert à d&apos;autres utilisateurs et ne peut pas leur être fermé.</source>
+        <translation>the folder %1 is open to other users and cannot be closed to them.</translation>
+    </message>
+    <message>
+        <source>developpements-table : les modifications non enregistrées n&apos;ont pas pu être conservées dans %1.</source>
+        <translation>developpements-table: the unsaved changes could not be kept in %1.</translation>
     </message>
 </context>
 <context>

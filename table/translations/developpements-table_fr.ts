@@ -175,6 +175,10 @@ Les restaurer ?</source>
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>la deuxième ligne ne nomme pas le fichier de la configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>table::CadenceChart</name>
@@ -1670,6 +1674,22 @@ Enregistrer les modifications ?</source>
     </message>
     <message>
         <source>developpements-table : modifications non enregistrées conservées dans %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un dossier, mais un lien ou un fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dossier %1 appartient à un autre utilisateur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dossier %1 est ouvert à d&apos;autres utilisateurs et ne peut pas leur être fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>developpements-table : les modifications non enregistrées n&apos;ont pas pu être conservées dans %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
