@@ -64,11 +64,7 @@ int main(int argc, char* argv[]) {
 
     QApplication::setApplicationDisplayName(table::TableWindow::tr("Table des développements"));
     QApplication::setDesktopFileName(QStringLiteral("org.developpements.DeveloppementsTable"));
-    // The desktop theme's icon, at every size it has; the built-in image where
-    // the program runs uninstalled or the theme has none.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("org.developpements.DeveloppementsTable"),
-                         QIcon(QStringLiteral(":/icons/developpements-table.png"))));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/developpements-table.png")));
 
     table::TableWindow window;
     table::KeepUnsavedSetup(window, table::NewRecoveryPath());
